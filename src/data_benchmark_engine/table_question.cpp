@@ -207,6 +207,10 @@ struct ShapeWords {
   Texts rank_nouns;
   /// "letzter", "vorletzte": a place counted from the worst.
   std::map<std::string, int> last_places;
+  /// "streich den besten", "den schlechtesten rauslassen": verbs that leave out the end named beside them.
+  Texts drop_verbs;
+  /// "genau 29", "gleich 3": before a value that a row's must equal.
+  Texts equal_to;
   std::vector<ValueKind> kinds;
   /// "wie viele verschiedene städte", "welche stadt kommt am häufigsten vor": the values of a text column counted.
   Texts distinct, most_often;
@@ -216,7 +220,7 @@ BOOST_DESCRIBE_STRUCT(ShapeWords, (),
                        period_columns, total_superlatives, possessives, whole, between, status, caption_openers,
                        sort_first, sort_high, sort_low, occasions, settings, ranking, measures, columns_compared,
                        grades_asked, row_nouns, age_words, after_year, before_year, from_year, to_year, ranks,
-                       rank_nouns, last_places, kinds, distinct, most_often))
+                       rank_nouns, last_places, drop_verbs, equal_to, kinds, distinct, most_often))
 
 struct TableQuestionWords {
   std::string comment;
@@ -437,6 +441,9 @@ Texts fields_of(std::string_view line, std::string_view delimiter) {
         fields.back().append(" ").append(word);
       else
         fields.emplace_back(word);
+    // "montag: 7,5 std": the colon behind a label is no part of it.
+    for (std::string& field : fields)
+      if (field.size() > 1 && field.ends_with(':') && has_letter(field)) field.pop_back();
     return fields;
   }
   std::string_view text = trim(line);
@@ -693,6 +700,11 @@ bool asks_to_compute(std::string_view folded_question) {
   for (const std::string_view word : split_words(folded_question, [](char32_t c) { return !is_alphanumeric(c); })) {
     for (const Texts* list : {&words.sum, &words.mean, &words.median, &words.max, &words.min, &words.sort})
       if (begins_with_question_stem(word, *list) && !begins_any(word, words.false_friends)) return true;
+    // "zweitmeisten", "drittgrößte".
+    for (const auto& [stem, place] : words.shapes.ranks)
+      if (word.starts_with(stem) &&
+          (begins_any(word.substr(stem.size()), words.max) || begins_any(word.substr(stem.size()), words.min)))
+        return true;
     // "punkteschnitt", "gesamtsumme".
     if (std::ranges::any_of(words.compound_tails,
                             [&](const std::string& tail) { return holds_compound_tail(word, tail); }))
@@ -1260,10 +1272,17 @@ class TableReader {
       if (const auto number = table_cell_number(part)) used_numbers_.push_back(*number);
     read_filter(value_);
     // "wie viele sind im vertrieb und wie alt sind die im schnitt": the rows of the question before.
-    if (!filter_.column && carried_ && refers_back()) std::tie(filter_, also_) = *carried_;
+    // "... und wie viele davon sind über 30": those rows, and the bound of this question besides.
+    if (carried_ && refers_back()) {
+      if (!filter_.column)
+        std::tie(filter_, also_) = *carried_;
+      else if (!also_.column && !keeps_extremes(filter_) && !carried_->second.column)
+        also_ = carried_->first;
+    }
     if (const auto missing = unmatched_filter_word()) return refusal("not_in_table", as_typed(*missing));
     if (const auto missing = unknown_subject()) return refusal("not_in_table", as_typed(*missing));
     if (const auto missing = unknown_measure()) return refusal("not_in_table", as_typed(*missing));
+    if (const auto missing = unknown_superlative_noun()) return refusal("not_in_table", as_typed(*missing));
     if (const auto missing = unnamed_end_row()) return refusal("not_in_table", *missing);
     Texts sentences;
     // Rows kept by comparing two of their columns are listed or counted; nothing else is computed of them.
@@ -1665,6 +1684,30 @@ class TableReader {
     return std::nullopt;
   }
 
+  /// "welche stadt hat die höchste bevölkerungsdichte" beside "einwohner" and "fläche": the noun behind a superlative,
+  /// where it names nothing of the table and no other word says which of several columns of numbers is asked.
+  std::optional<std::string> unknown_superlative_noun() const {
+    if (grid_.headless || numeric_columns().size() < 2 || value_column_by_words() || ratio_asked()) return std::nullopt;
+    const TableQuestionWords& words = question_words();
+    const Texts& asked = question_.words();
+    // "die höchste dichte", "den höchsten bmi": a superlative before a noun stands behind an article; "am meisten
+    // gelaufen" is one of a verb.
+    for (std::size_t at = 1; at + 1 < asked.size(); ++at) {
+      if (!extreme_named(asked[at], value_) ||
+          !(is_one_of(asked[at - 1], words.articles) || is_one_of(asked[at - 1], words.shapes.possessives)))
+        continue;
+      const std::string& word = asked[at + 1];
+      if (word.size() < 3 || !std::ranges::all_of(word, is_ascii_alpha) || spelled_number(word)) continue;
+      const auto among = [&](const Texts& list) { return begins_with_question_stem(word, list); };
+      if (is_known_word(word) || kind_of_word(word) || names_the_table(word) || among(words.people) ||
+          among(words.shapes.row_nouns) || among(words.shapes.measures) || among(words.shapes.period_columns) ||
+          is_one_of(word, words.shapes.not_names) || is_one_of(word, words.filter_prepositions))
+        continue;
+      return word;
+    }
+    return std::nullopt;
+  }
+
   /// "von woche 1 bis woche 7" where the table ends at "woche 5": the end that names no row, as typed.
   std::optional<std::string> unnamed_end_row() const {
     const Texts& asked = question_.words();
@@ -1891,8 +1934,13 @@ class TableReader {
         word.remove_prefix(opening.size());
         break;
       }
+    // A short stem opens only its own forms: "kostet", "noten", but not "kostenlos", "notebook" or "kilometer".
+    constexpr std::size_t kShortStem = 6, kLongestEnding = 3;
     for (std::size_t kind = 0; kind < kinds.size(); ++kind)
-      if (begins_any(word, kinds[kind].stems)) return kind;
+      if (std::ranges::any_of(kinds[kind].stems, [&](const std::string& stem) {
+            return word.starts_with(stem) && (stem.size() >= kShortStem || word.size() <= stem.size() + kLongestEnding);
+          }))
+        return kind;
     return std::nullopt;
   }
 
@@ -1900,14 +1948,24 @@ class TableReader {
   std::optional<std::size_t> kind_of_column(std::size_t index) const {
     const std::vector<ValueKind>& kinds = question_words().shapes.kinds;
     const Column& column = columns_[index];
-    if (const ChatUnit* own = unit_of_column(column))
+    // A unit of no kind of the list ("mm" of rain) is a kind of its own, past those of the list.
+    if (const ChatUnit* own = unit_of_column(column)) {
       for (std::size_t kind = 0; kind < kinds.size(); ++kind)
         if (const ChatUnit* unit =
                 kinds[kind].unit.empty() ? nullptr : unit_spelled(folded_for_units(kinds[kind].unit));
             unit && unit->quantity == own->quantity)
           return kind;
-    for (const std::string_view word : split_words(column.folded, [](char32_t c) { return !is_alphanumeric(c); }))
+      return kinds.size();
+    }
+    // "stundenlohn" is a wage: a compound is of the kind of its end.
+    for (const std::string_view word : split_words(column.folded, [](char32_t c) { return !is_alphanumeric(c); })) {
+      for (std::size_t kind = 0; kind < kinds.size(); ++kind)
+        if (std::ranges::any_of(kinds[kind].stems, [&](const std::string& stem) {
+              return word.size() > stem.size() && word.ends_with(stem);
+            }))
+          return kind;
       if (const auto kind = kind_of_word(word)) return kind;
+    }
     if (money_column() == index)
       for (std::size_t kind = 0; kind < kinds.size(); ++kind)
         if (kinds[kind].unit == "€") return kind;
@@ -1916,7 +1974,7 @@ class TableReader {
 
   /// "durchschnittsgehalt" beside "name;alter", "wie schwer ist alles" beside prices: a word that asks for a kind of
   /// value that no column of numbers holds, where every such column is of another kind. The answer would be of the
-  /// wrong column. A number near the word ("stundenlohn 14,50 €") gives the value itself.
+  /// wrong column. A number of the question may give money itself ("stundenlohn 14,50 €").
   std::optional<std::string> kind_without_column() const {
     if (grid_.headless) return std::nullopt;
     const std::vector<std::size_t> numeric = numeric_columns();
@@ -1930,14 +1988,19 @@ class TableReader {
     for (std::size_t at = 0; at < asked.size(); ++at) {
       const auto kind = kind_of_word(asked[at]);
       if (!kind || held.contains(*kind) || begins_any(asked[at], question_words().false_friends)) continue;
+      // "kilowattstunde" is a unit of energy, though it begins like "kilo".
+      const std::string& kind_unit = question_words().shapes.kinds[*kind].unit;
+      if (const ChatUnit* unit = unit_spelled(folded_for_units(asked[at])); unit && !kind_unit.empty())
+        if (const ChatUnit* of_kind = unit_spelled(folded_for_units(kind_unit));
+            of_kind && of_kind->quantity != unit->quantity)
+          continue;
       if (std::ranges::any_of(columns_, [&](const Column& column) { return names_column(column, asked[at]); }))
         continue;
-      // "älter als 40" bounds an age; "stundenlohn 14,50 €" gives an amount of money itself.
-      bool near_number = false;
-      if (question_words().shapes.kinds[*kind].unit == "€")
-        for (std::size_t other = at >= 3 ? at - 3 : 0; other < std::min(asked.size(), at + 4); ++other)
-          near_number = near_number || table_cell_number(asked[other]).has_value();
-      if (!near_number) return asked[at];
+      // "älter als 40" bounds an age; "stundenlohn 14,50 €" and "0,34 euro die kilowattstunde" give money themselves.
+      const bool gives_money =
+          question_words().shapes.kinds[*kind].unit == "€" &&
+          std::ranges::any_of(asked, [](const std::string& word) { return table_cell_number(word).has_value(); });
+      if (!gives_money) return asked[at];
     }
     return std::nullopt;
   }
@@ -2105,6 +2168,12 @@ class TableReader {
         question_ = question_.with_word(at, ordinal->second);
         return true;
       }
+      // "zweitplatzierter", "drittplatzierte".
+      if (begins_any(ordinal->second, words.shapes.rank_nouns)) {
+        ranks_.emplace_back("beste", ordinal->first);
+        question_ = question_.with_word(at, "beste");
+        return true;
+      }
       // "der zweite größte wert", "die zweit meisten", "wer ist zweiter"; "die dritte zeile" is a row by its place in
       // the table, and "acht" alone a count.
       const bool split_off =
@@ -2143,9 +2212,13 @@ class TableReader {
   bool read_dropped_extremes(std::size_t value) {
     const TableQuestionWords& words = question_words();
     const Texts& asked = question_.words();
+    // "streich den besten", "wenn man den schlechtesten rauslässt": a verb of leaving out, before or behind the end.
+    const bool drops =
+        std::ranges::any_of(asked, [&](const std::string& word) { return begins_any(word, words.shapes.drop_verbs); });
     for (std::size_t at = 0; at + 1 < asked.size(); ++at) {
       const bool excluding = (is_one_of(asked[at], words.excluding) && asked[at] != "nicht") ||
-                             (at > 0 && asked[at - 1] == "bis" && asked[at] == "auf");
+                             (at > 0 && asked[at - 1] == "bis" && asked[at] == "auf") ||
+                             (drops && is_one_of(asked[at + 1], words.articles));
       if (!excluding) continue;
       std::size_t next = at + 1;
       std::size_t high = 0, low = 0;
@@ -2203,6 +2276,7 @@ class TableReader {
     const Texts better_than = {"besser als"}, worse_than = {"schlechter als"};
     for (const auto& [list, relation] : {std::pair{&better_than, flipped ? '>' : '<'},
                                          {&worse_than, flipped ? '<' : '>'},
+                                         {&words.shapes.equal_to, '='},
                                          {&words.more_than, '>'},
                                          {&words.at_least, 'g'},
                                          {&words.less_than, '<'},
@@ -3493,9 +3567,15 @@ class TableReader {
     return std::nullopt;
   }
 
+  struct RateCompound {
+    std::size_t column = 0;
+    /// "kilo" of "kilopreis": the unit as the compound names it.
+    std::string unit;
+  };
+
   /// "literpreis", "kilopreis", "stundenlohn" beside hours and what they brought: the column of the unit before the
   /// compound's end. A column of the end's own name ("lohn" beside "stunden") is already the price of one unit.
-  std::optional<std::size_t> rate_compound() const {
+  std::optional<RateCompound> rate_compound() const {
     const RateWords& rates = question_words().arithmetic.rates;
     for (const std::string& end : rates.price_words) {
       if (end != rates.price_compound &&
@@ -3504,10 +3584,8 @@ class TableReader {
       for (const std::string& word : question_.words())
         if (word.size() > end.size() + 1 && word.ends_with(end))
           if (const auto column = column_named_by(word.substr(0, word.size() - end.size())))
-            if (const auto money = money_column(); money && *money != *column) {
-              compound_unit_ = word.substr(0, word.size() - end.size());
-              return column;
-            }
+            if (const auto money = money_column(); money && *money != *column)
+              return RateCompound{*column, word.substr(0, word.size() - end.size())};
     }
     return std::nullopt;
   }
@@ -3530,6 +3608,13 @@ class TableReader {
     std::string unit;
   };
 
+ public:
+  /// The rate whose highest or lowest row this question asked, for a question behind it that names no column
+  /// ("welches ist pro liter am teuersten und welches am billigsten").
+  std::optional<Ratio> rate_of_extreme() const { return rate_of_extreme_; }
+  void carry_rate(std::optional<Ratio> rate) { carried_rate_ = std::move(rate); }
+
+ private:
   /// The ratio's amount of `b`, in the column's own units.
   static double per_in_column(const Ratio& ratio) { return ratio.per * ratio.scale; }
 
@@ -3543,8 +3628,8 @@ class TableReader {
   /// kilometer", "literpreis": one column over another.
   std::optional<Ratio> ratio_asked() const {
     const RateWords& rates = question_words().arithmetic.rates;
-    if (const auto per_unit = rate_compound())
-      return with_named_unit(Ratio{*money_column(), *per_unit}, compound_unit_);
+    if (const auto compound = rate_compound())
+      return with_named_unit(Ratio{*money_column(), compound->column}, compound->unit);
     const Texts& asked = question_.words();
     const auto other_than = [&](std::size_t b) -> std::optional<std::size_t> {
       // "verbrauch auf 100 km": the column used up is the one of a unit that is neither money nor `b`.
@@ -3637,8 +3722,10 @@ class TableReader {
     if (!(has(Operation::Max) || has(Operation::Min)) || has(Operation::Sum) || has(Operation::Mean) ||
         has(Operation::Median))
       return std::nullopt;
-    const std::optional<Ratio> ratio = ratio_asked();
+    std::optional<Ratio> ratio = ratio_asked();
+    if (!ratio && carried_rate_ && !named_column(columns_, question_, true)) ratio = carried_rate_;
     if (!ratio) return std::nullopt;
+    rate_of_extreme_ = ratio;
     auto rates = rates_of_rows(*ratio);
     std::erase_if(rates, [](const auto& one) { return !one.second; });
     if (rates.size() < 2) return std::nullopt;
@@ -3670,8 +3757,26 @@ class TableReader {
     if (question_.has(words.mean) || question_.has(words.sum) || question_.has(words.median)) return std::nullopt;
     const std::optional<Ratio> ratio = ratio_asked();
     if (!ratio || kept_rows().size() < 2 || ratio->a != money_column()) return std::nullopt;
-    const auto rates = rates_of_rows(*ratio);
+    auto rates = rates_of_rows(*ratio);
     if (ratio->per != 1) used_numbers_.push_back(ratio->per);
+    // "sortiere nach literpreis": the rows by their rates, the lowest first unless the question turns it round.
+    const std::vector<Operation> asked = operations();
+    if (std::ranges::find(asked, Operation::Sort) != asked.end()) {
+      const bool descending = sort_descending_by_ends().value_or(question_.has(words.descending));
+      std::erase_if(rates, [](const auto& one) { return !one.second; });
+      std::ranges::stable_sort(rates, [&](const auto& x, const auto& y) {
+        return descending ? *x.second > *y.second : *x.second < *y.second;
+      });
+      Texts listed;
+      for (const auto& [row, rate] : rates)
+        listed.push_back(fmt::format("{} ({})", (*row)[label_column()], rate_text(*rate, *ratio)));
+      values_.push_back(join(listed, ", "));
+      return kQuestionTexts.fill_named("sorted_rates",
+                                       {{"a", columns_[ratio->a].name},
+                                        {"b", columns_[ratio->b].name},
+                                        {"order", kQuestionTexts.text(descending ? "descending" : "ascending")},
+                                        {"list", join(listed, ", ")}});
+    }
     for (const auto& [row, rate] : rates) values_.push_back(rate ? rate_text(*rate, *ratio) : "–");
     return kQuestionTexts.fill_named("row_rates", {{"a", columns_[ratio->a].name},
                                                    {"b", columns_[ratio->b].name},
@@ -3925,6 +4030,31 @@ class TableReader {
     const double in = sum_of(values_in(*income, rows)), out = sum_of(values_in(*expense, rows));
     const Column& column = columns_[*income];
     const int places = std::max(column.decimals, columns_[*expense].decimals);
+    // "in welchem monat hab ich am meisten gespart": what each row kept, and the row where it was most or least.
+    const std::vector<Operation> asked = operations();
+    const auto extreme = std::ranges::find_if(
+        asked, [](Operation operation) { return operation == Operation::Max || operation == Operation::Min; });
+    if (extreme != asked.end() && rows.size() >= 2) {
+      std::vector<double> kept;
+      Texts listed;
+      for (const Texts* row : rows) {
+        kept.push_back(table_cell_number((*row)[*income]).value_or(0) -
+                       table_cell_number((*row)[*expense]).value_or(0));
+        listed.push_back(fmt::format("{} {}", (*row)[label_column()], german_table_number(kept.back(), places)));
+      }
+      const bool high = *extreme == Operation::Max;
+      const auto at = static_cast<std::size_t>(
+          (high ? std::ranges::max_element(kept) : std::ranges::min_element(kept)) - kept.begin());
+      const std::string text = german_table_number(kept[at], places);
+      values_.push_back((*rows[at])[label_column()]);
+      values_.push_back(text);
+      return kQuestionTexts.fill_named(high ? "saved_most" : "saved_least", {{"income", column.name},
+                                                                             {"expense", columns_[*expense].name},
+                                                                             {"filter", filter_text()},
+                                                                             {"list", join(listed, ", ")},
+                                                                             {"label", (*rows[at])[label_column()]},
+                                                                             {"value", with_unit_of(column, text)}});
+    }
     const std::string text = german_table_number(in - out, places);
     values_.push_back(text);
     return kQuestionTexts.fill_named(
@@ -4141,7 +4271,8 @@ class TableReader {
         if (names_column(columns_[index], word) || names_unit_of_column(columns_[index], word) ||
             (word.size() >= 4 && columns_[index].folded.starts_with(word)))
           return index;
-      return std::nullopt;
+      // "pro quadratkilometer" of "Fläche km²": a unit of the column's kind.
+      return column_of_unit(word, numeric_columns());
     };
     for (std::size_t at = 0; at + 2 < asked.size(); ++at) {
       if (!is_one_of(asked[at + 1], {"pro", "je", "durch", "/"})) continue;
@@ -4418,8 +4549,8 @@ class TableReader {
   std::size_t dropped_high_ = 0, dropped_low_ = 0;
   /// The filters of the question before this one, which a pronoun may refer to.
   std::optional<std::pair<Filter, Filter>> carried_;
-  /// "kilo" of "kilopreis", the unit that the compound names.
-  mutable std::string compound_unit_;
+  /// The rate of the extreme asked here, and the one of the question before.
+  std::optional<Ratio> rate_of_extreme_, carried_rate_;
   /// "zweitgrößter", "platz 2": the superlative that stands for the ordinal in the question, and the place asked.
   std::vector<std::pair<std::string, int>> ranks_;
   /// The number of "platz 2".
@@ -4688,15 +4819,18 @@ std::optional<TableQuestionAnswer> answer_table_question(std::string_view messag
     Texts texts, finals;
     std::optional<std::size_t> extreme_row;
     std::optional<std::pair<Filter, Filter>> filters;
+    decltype(reader.rate_of_extreme()) rate;
     for (std::size_t at = 0; at < questions.size(); ++at) {
       Grid asked = whole;
       asked.question = questions[at];
       TableReader one(std::move(asked));
       one.follow_row(extreme_row);
       one.carry_filters(filters);
+      one.carry_rate(rate);
       TableQuestionAnswer part = one.answer();
       extreme_row = one.extreme_row();
       if (auto own = one.filters()) filters = std::move(own);
+      if (auto own = one.rate_of_extreme()) rate = std::move(own);
       if (at == 0) answer.reading = std::move(part.reading);
       use_numbers_of_value(answer.reading, message, one.numbers_used());
       texts.push_back(part.text_de);

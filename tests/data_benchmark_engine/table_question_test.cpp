@@ -287,6 +287,8 @@ constexpr QuestionCase kEverydayQuestions[] = {
     {"- Miete: 850 €\n- Strom: 62,50 €\n- Handy: 24,99 €\nwieviel zusammen", "937,49"},
     {"1. Miete 850\n2. Strom 62,50\n3. Handy 24,99\nsumme?", "937,49"},
     {"monat;umsatz\njan;1.200,-\nfeb;1.500,-\nmär;900,-\nsumme", "3.600"},
+    // "name: wert" lines with a unit of their own, the label without its colon.
+    {"montag: 7,5 std\ndienstag: 8 std\nmittwoch: 6 std\nan welchem tag am zweitmeisten gearbeitet", "montag; 7,5"},
 };
 
 TEST(TableQuestion, ReadsTheQuestionsOfEverydayTables) {
@@ -315,6 +317,10 @@ constexpr QuestionCase kEndsAndPlaces[] = {
     {"name;punkte\nanna;12\nben;7\ncarla;9\ndora;15\nwer hat die zweit meisten punkte", "anna; 12"},
     // Counted from the worst; a place asked behind another question is a question of its own.
     {"name;punkte\nanna;12\nben;7\ncarla;9\ndora;15\nwer ist vorletzter", "carla; 9"},
+    // A verb of leaving out, before or behind the end it names; a place in one word with its noun.
+    {"name;punkte\nanna;12\nben;7\ncarla;9\ndora;15\nwas ist die summe wenn man den schlechtesten rauslässt", "36"},
+    {"name;punkte\nanna;12\nben;7\ncarla;9\ndora;15\nstreich den besten und rechne den schnitt", "9,33"},
+    {"name;punkte\nanna;12\nben;7\ncarla;9\ndora;15\nwer ist zweitplatzierter", "anna; 12"},
     {"name;punkte\nanna;12\nben;7\ncarla;9\ndora;15\ndie drei besten zusammen und wer ist letzter", "36; ben; 7"},
 };
 
@@ -360,6 +366,21 @@ constexpr QuestionCase kRatesOfRows[] = {
     {"produkt;preis;gramm\nnudeln;1,29;500\nreis;2,49;1000\nquinoa;3,99;400\nwas kosten 100 gramm jeweils",
      "0,26; 0,25; 1,00"},
     {"wohnung;miete;qm\na;850;65\nb;1.200;90\nc;700;48\nwelche wohnung ist pro quadratmeter am teuersten", "c; 14,58"},
+    {"Stadt;Einwohner;Fläche km²\nBerlin;3.755.251;891,1\nHamburg;1.892.122;755,2\nMünchen;1.512.491;310,4\neinwohner "
+     "pro quadratkilometer für jede stadt",
+     "4.214,17; 2.505,46; 4.872,72"},
+    {"produkt;preis;liter\nmilch;1,19;1\nsaft;2,49;1,5\nöl;4,99;0,75\nsortiere nach literpreis absteigend",
+     "öl (6,65), saft (1,66), milch (1,19)"},
+    // A question behind that names no column asks of the same rate.
+    {"produkt;preis;liter\nmilch;1,19;1\nsaft;2,49;3\nöl;4,99;0,75\nwelches ist am teuersten pro liter und welches am "
+     "billigsten",
+     "öl; 6,65; saft; 0,83"},
+    // What each row kept of its income.
+    {"monat;einnahmen;ausgaben\njan;2.000;1.500\nfeb;2.100;1.900\nmär;1.900;1.950\nin welchem monat hab ich am "
+     "meisten gespart",
+     "jan; 500"},
+    {"monat;einnahmen;ausgaben\njan;2.000;1.500\nfeb;2.100;1.900\nmär;1.900;1.950\nwann hab ich am wenigsten gespart",
+     "mär; -50"},
 };
 
 TEST(TableQuestion, ComputesARateInEachRowAndTheRowWhereItIsHighest) {
@@ -388,6 +409,10 @@ constexpr QuestionCase kCountedValues[] = {
      "3"},
     {"name;stadt;alter\nanna;berlin;34\nben;hamburg;29\ncarla;berlin;41\ndora;köln;22\nanzahl je stadt", "2; 1; 1"},
     {"name;stadt\nanna;Berlin\nben;Hamburg\ncarla;berlin\nwer wohnt in berlin", "anna Berlin; carla berlin"},
+    {"name;stadt;alter\nanna;berlin;34\nben;hamburg;45\ncarla;berlin;41\ndora;berlin;22\nwie viele wohnen in berlin "
+     "und wie viele davon sind über 30",
+     "3; 2"},
+    {"name;stadt;alter\nanna;berlin;34\nben;hamburg;29\ncarla;berlin;41\nwie viele sind genau 29", "1"},
     // The most of what the rows are is the value of the most rows.
     {"mitarbeiter;abteilung;gehalt\nanna;it;4200\nben;hr;3100\ncarla;it;3900\ndieter;vertrieb;3600\nwelche abteilung "
      "hat die meisten mitarbeiter",
@@ -440,8 +465,18 @@ TEST(TableQuestion, SaysWhatItCouldNotDoAndLeavesAnUnusedNumberUnread) {
         std::pair{"spieler;punkte\nlena;14\nmia;9\nwer hat die meisten tore", "„tore“"},
         std::pair{"name;stadt;alter\nanna;berlin;34\nben;hamburg;29\nwie viele wohnen in münchen", "„münchen“"},
         std::pair{"name;gehalt\nanna;4200\nben;3100\nwie viele sind älter als 40", "„älter“"},
+        // A unit that no kind of the list is of is a kind of its own.
+        std::pair{"tag;regen_mm\nmo;3,2\ndi;0\ndurchschnittliche temperatur", "„temperatur“"},
+        std::pair{"artikel;menge\nbrot;2\nmilch;3\nwas kostet alles", "„kostet“"},
+        std::pair{"tag;km\nmo;5\ndi;8\nwie lange war ich unterwegs", "„lange“"},
         // A word behind an operation and its article that names nothing of the table.
-        std::pair{"name;gehalt\nanna;4200\nben;3100\nsumme der boni", "„boni“"}}) {
+        std::pair{"name;gehalt\nanna;4200\nben;3100\nsumme der boni", "„boni“"},
+        // A noun behind a superlative that names nothing, where several columns of numbers could be asked.
+        std::pair{
+            "Stadt      Einwohner    Fläche\nBerlin     3.755.251    891,1\nHamburg    1.892.122    755,2\nwelche "
+            "stadt hat die höchste bevölkerungsdichte",
+            "„bevölkerungsdichte“"},
+        std::pair{"name;größe;gewicht\nanna;1,65;58\nben;1,80;82\nwer hat den höchsten bmi", "„bmi“"}}) {
     const auto refused = answer_table_question(question);
     ASSERT_TRUE(refused) << question;
     EXPECT_FALSE(refused->answered) << question;
@@ -479,6 +514,17 @@ TEST(TableQuestion, SpeaksOfColumnsOnlyByTheNamesTheUserGave) {
   const auto gap = answer_table_question("name;punkte\nanna;12\nben;\ncarla;9\nsumme");
   ASSERT_TRUE(gap);
   EXPECT_THAT(gap->text_de, HasSubstr("„ben“"));
+}
+
+TEST(TableQuestion, NamesAKindOfValueOnlyByItsOwnWords) {
+  // "notebook" is no "note", "kilometer" no "kilo": each is answered from the table.
+  for (const auto& [message, final_answer] :
+       {std::pair{"modell;preis\na;899\nb;1.299\nwelches notebook ist am teuersten", "b; 1.299"},
+        std::pair{"tag;km\nmo;5\ndi;8\nwie viele kilometer insgesamt", "13"}}) {
+    const auto answer = answer_table_question(message);
+    ASSERT_TRUE(answer) << message;
+    EXPECT_EQ(answer->final_answer, final_answer) << message << "\n" << answer->text_de;
+  }
 }
 
 TEST(TableQuestion, FindsNoTableInOtherMessages) {
