@@ -903,9 +903,12 @@ std::string matter_told_by_a_verb(const Words& words, std::string_view text, std
   const auto& matters = life_words().events.matters_of_verbs;
   std::string clause = clause_around(words, text, at);
   const Words told(clause);
+  // "nächsten monat zieh ich zu meinem freund" is the user's move, not the friend's.
+  const bool own =
+      std::ranges::any_of(told.folded, [](const std::string& word) { return word == "ich" || word == "wir"; });
   for (const std::string& word : told.folded)
     if (const auto matter = matters.find(word); matter != matters.end()) {
-      const auto whose = lost_one_of(clause);
+      const auto whose = own ? std::nullopt : lost_one_of(clause);
       return whose ? fmt::format("{} von {}", matter->second, *whose) : matter->second;
     }
   return clause;
