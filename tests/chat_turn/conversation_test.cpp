@@ -1522,6 +1522,12 @@ TEST_F(Conversation, MixedFeelingsAreHeardAsBoth) {
                               Not(HasSubstr("so mies geht"))))
         << mixed;
   }
+  // Good news of a matter that wore the user out is celebrated, and the tiredness heard beside it.
+  say("wir ziehen am 1. um");
+  const Json moved =
+      say("alles drin, aber ich bin komplett im eimer", {{"now_epoch_sec", kFixedClockEpochSec + 18 * kDay}});
+  EXPECT_EQ(moved["episodic_status"]["newly_resolved_loop"]["state"], "RESOLVED_POSITIVE");
+  EXPECT_THAT(answer_of(moved), AllOf(HasSubstr("Gönn dir jetzt Ruhe"), Not(HasSubstr("gefeiert"))));
 }
 
 // An errand inside an ask is declined honestly, with no fallback or question of the examples before it; a real question
