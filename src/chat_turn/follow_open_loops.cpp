@@ -217,7 +217,9 @@ void settle(Turn& turn, EpisodicOpenLoop& loop, Outcome outcome, const LifeNews&
   else if (outcome == Outcome::Mixed)
     turn.acknowledgements.push_back(kTurnTexts.fill("loop.mixed", loop.title));
   else
-    turn.response.episodic_status.empathy_celebration_note = kTurnTexts.fill("loop.celebration", loop.title);
+    // "alles drin, aber ich bin komplett im eimer": good news of a matter that took it out of the user.
+    turn.response.episodic_status.empathy_celebration_note = kTurnTexts.fill(
+        tells_of_mixed_feelings(turn.message.text()) ? "loop.celebration_worn_out" : "loop.celebration", loop.title);
 }
 
 /// "„Fahrprüfung“ oder „Mathearbeit“"

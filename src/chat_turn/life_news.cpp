@@ -104,6 +104,8 @@ struct EventWords {
   Texts clause_openers;
   /// "mich": in the clause of the verb, one asks oneself.
   Texts asked_oneself;
+  /// "ich", "wir": in the clause of the verb, the matter is the speaker's own, whoever else it names.
+  Texts own_subjects;
   /// "arzt", "kardiologe": a visit that is an event where the message fears it.
   EventVisits visits;
   EventOffices offices;
@@ -114,8 +116,8 @@ struct EventWords {
 };
 BOOST_DESCRIBE_STRUCT(EventWords, (),
                       (heads, words, phrases, not_, subjects, exam_verbs, verbs, awaiting, hoped_for, separable,
-                       matters_of_verbs, clause_openers, asked_oneself, visits, offices, leading_words, companions,
-                       stays, pregnancy))
+                       matters_of_verbs, clause_openers, asked_oneself, own_subjects, visits, offices, leading_words,
+                       companions, stays, pregnancy))
 
 /// "ende der woche", "anfang nächster woche": a weekday of this week or of the next.
 struct WeekParts {
@@ -903,9 +905,12 @@ std::string matter_told_by_a_verb(const Words& words, std::string_view text, std
   const auto& matters = life_words().events.matters_of_verbs;
   std::string clause = clause_around(words, text, at);
   const Words told(clause);
+  // "nächsten monat zieh ich zu meinem freund" is the user's move, not the friend's.
+  const bool own = std::ranges::any_of(
+      told.folded, [](const std::string& word) { return is_one_of(word, life_words().events.own_subjects); });
   for (const std::string& word : told.folded)
     if (const auto matter = matters.find(word); matter != matters.end()) {
-      const auto whose = lost_one_of(clause);
+      const auto whose = own ? std::nullopt : lost_one_of(clause);
       return whose ? fmt::format("{} von {}", matter->second, *whose) : matter->second;
     }
   return clause;

@@ -425,6 +425,9 @@ void warn_of_allergens(Turn& turn) {
     return;
   }
   turn.acknowledgements.insert(turn.acknowledgements.begin(), turn.warnings.begin(), turn.warnings.end());
+  // "juhu, quattro formaggi im angebot": what holds the allergen is no news to cheer.
+  for (const std::string_view cheer : {"feeling.joy", "feeling.relief"})
+    turn.answer = trim(replace_all(turn.answer, kTurnTexts.text(cheer), ""));
   if (turn.answer_kind == AnswerKind::Placeholder) {
     // The offer stays in view behind its warning.
     turn.answer = card.value_or("");

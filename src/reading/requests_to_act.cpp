@@ -22,10 +22,12 @@ struct ActionWords {
   std::optional<Texts> unless;
   std::optional<Texts> not_after;
   std::optional<std::string> emergency_number;
+  /// The object may stand behind a join of the same sentence: "pack butter und eier in den warenkorb".
+  std::optional<bool> objects_across_joins;
 };
 BOOST_DESCRIBE_STRUCT(ActionWords, (),
                       (name, label, imperatives, questions, infinitives, particles, next, objects, unless, not_after,
-                       emergency_number))
+                       emergency_number, objects_across_joins))
 
 struct RequestWords {
   std::string comment;
@@ -69,6 +71,8 @@ struct Clause {
   std::vector<Word> words;
   bool asked = false;   // A question mark ends it.
   bool joined = false;  // A joining word opens it: "und gibst die gleich bei der zeitung auf".
+  /// Its words and those of the clauses joined to it, up to the sign that ends them.
+  std::vector<Word> through_joins;
 };
 
 std::vector<Clause> clauses_of(std::string_view message) {
@@ -96,6 +100,11 @@ std::vector<Clause> clauses_of(std::string_view message) {
     }
   }
   if (clauses.back().words.empty()) clauses.pop_back();
+  for (std::size_t at = clauses.size(); at-- > 0;) {
+    clauses[at].through_joins = clauses[at].words;
+    if (at + 1 < clauses.size() && clauses[at + 1].joined)
+      std::ranges::copy(clauses[at + 1].through_joins, std::back_inserter(clauses[at].through_joins));
+  }
   return clauses;
 }
 
@@ -110,9 +119,12 @@ bool holds_word(const std::vector<Word>& words, const Texts& candidates) {
 }
 
 /// Whether the clause asks for `action` by the verb at `verb`. An infinitive holds its particle: "anrufen".
-bool fits(const ActionWords& action, const std::vector<Word>& words, std::size_t verb, bool infinitive = false) {
+bool fits(const ActionWords& action, const Clause& clause, std::size_t verb, bool infinitive = false) {
+  const std::vector<Word>& words = clause.words;
   const std::vector<Word> after(words.begin() + static_cast<std::ptrdiff_t>(verb) + 1, words.end());
-  if (action.objects && !holds_any(words, *action.objects)) return false;
+  if (action.objects &&
+      !holds_any(action.objects_across_joins.value_or(false) ? clause.through_joins : words, *action.objects))
+    return false;
   if (action.unless && holds_any(words, *action.unless)) return false;
   // "schreib bitte meiner Kollegin": fillers may stand between the imperative and the word that must follow it.
   const auto next =
@@ -172,26 +184,26 @@ const ActionWords* action_asked_in(const Clause& clause, bool addressed_before) 
     if (subordinate) {
       // "… dass du mir ein taxi bestellst": the verb closes the clause.
       for (std::size_t at = first + 2; at < words.size(); ++at)
-        if (is_one_of(words[at].folded, action.questions) && fits(action, words, at, true)) return &action;
+        if (is_one_of(words[at].folded, action.questions) && fits(action, clause, at, true)) return &action;
     }
     if (asking || subordinate) {
       if (const auto infinitive = infinitive_in(action, words, asking ? after_asking : first + 2);
-          infinitive && fits(action, words, *infinitive, true))
+          infinitive && fits(action, clause, *infinitive, true))
         return &action;
       continue;
     }
     // A verb alone is no request: "kauf" in "kauf oder miete".
     if (first + 1 < words.size() && (is_one_of(verb, action.imperatives) || is_imperative_with_it(verb, action)) &&
-        fits(action, words, first))
+        fits(action, clause, first))
       return &action;
-    if (formal && is_formal_imperative(verb, action) && fits(action, words, first + 1)) return &action;
-    if (addressed && is_one_of(verb, action.questions) && fits(action, words, first + 1)) return &action;
-    if (addressed_by_the_verb && is_one_of(verb, action.questions) && fits(action, words, first)) return &action;
+    if (formal && is_formal_imperative(verb, action) && fits(action, clause, first + 1)) return &action;
+    if (addressed && is_one_of(verb, action.questions) && fits(action, clause, first + 1)) return &action;
+    if (addressed_by_the_verb && is_one_of(verb, action.questions) && fits(action, clause, first)) return &action;
     // A call for help that cannot wait is heard in a message typed without signs, too.
     const std::size_t from = action.emergency_number ? first : last;
     if (const auto infinitive = bare ? infinitive_in(action, words, from) : std::nullopt;
         infinitive && (action.emergency_number || (*infinitive > first && *infinitive == last)) &&
-        fits(action, words, *infinitive, true))
+        fits(action, clause, *infinitive, true))
       return &action;
   }
   return nullptr;

@@ -1,7 +1,8 @@
 #pragma once
 
 /// What a message asks the companion to do in the world outside the chat, which it cannot: to call someone, to
-/// order, book, reserve, buy, pay, transfer money, send, fax, cancel, sign, sign up, place an ad or prescribe. "buch
+/// order, book, reserve, buy, pay, transfer money, send, fax, cancel, sign, sign up, place an ad or prescribe, to put
+/// something into a shop's cart or take it to the post office. "buch
 /// mir nen zug nach hamburg und sag mir was man da anschauen sollte" asks for a booking and for a piece of advice;
 /// "ruf den notarzt!!" calls for help that cannot wait. Only a request counts: an imperative ("bestell mir", "ruf …
 /// an", "schick … ab"), a question to the companion ("kannst du … reservieren?", "bestellst du …", "… dass du mir ein

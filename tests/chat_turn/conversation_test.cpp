@@ -347,13 +347,15 @@ TEST_F(Conversation, AnAllergenNamedFirstOrAsATroubleIsARuleForItsGroup) {
     EXPECT_THAT(answer_of(say(none)), Not(HasSubstr("Regel gemerkt"))) << none;
 }
 
-// An offer of a dish known by its own name is checked like the dish: the warning first, then what the offer needs.
+// An offer of a dish known by its own name is checked like the dish: the warning first, then what the offer needs, and
+// no cheer for it.
 TEST_F(Conversation, AnOfferOfADishKnownByItsNameIsWarnedOf) {
   say("ich habe eine milchallergie");
   for (const auto& [offer, warning] :
        {std::pair{"quattro formaggi 2 für 1", "„quattro formaggi“ kann Milch enthalten"},
         std::pair{"quattro stagioni heute nur 5 euro", "„quattro stagioni“ kann Milch enthalten"},
-        std::pair{"tortellini 3 für 2", "„tortellini“ kann Milch enthalten"}}) {
+        std::pair{"tortellini 3 für 2", "„tortellini“ kann Milch enthalten"},
+        std::pair{"juhu, quattro formaggi im angebot", "„quattro formaggi“ kann Milch enthalten"}}) {
     const std::string answer = answer_of(say(offer));
     EXPECT_THAT(answer, AllOf(StartsWith("⚠️"), HasSubstr(warning), Not(HasSubstr("Wie schön")))) << offer;
   }
@@ -1522,6 +1524,12 @@ TEST_F(Conversation, MixedFeelingsAreHeardAsBoth) {
                               Not(HasSubstr("so mies geht"))))
         << mixed;
   }
+  // Good news of a matter that wore the user out is celebrated, and the tiredness heard beside it.
+  say("wir ziehen am 1. um");
+  const Json moved =
+      say("alles drin, aber ich bin komplett im eimer", {{"now_epoch_sec", kFixedClockEpochSec + 18 * kDay}});
+  EXPECT_EQ(moved["episodic_status"]["newly_resolved_loop"]["state"], "RESOLVED_POSITIVE");
+  EXPECT_THAT(answer_of(moved), AllOf(HasSubstr("Gönn dir jetzt Ruhe"), Not(HasSubstr("gefeiert"))));
 }
 
 // An errand inside an ask is declined honestly, with no fallback or question of the examples before it; a real question

@@ -315,6 +315,10 @@ TEST(LifeNews, AnEventIsNamedByTheHeadOfItsCompound) {
       {"meine katze wird morgen operiert", "OP von deiner Katze"},
       {"unser hund wird am freitag kastriert", "Kastration von eurem Hund"},
       {"am wochenende ziehen meine eltern ins betreute wohnen", "Umzug von deinen Eltern"},
+      // The user's own move to someone close, also typed as spoken.
+      {"nächsten monat zieh ich zu meinem freund", "Umzug"},
+      {"am wochenende ziehn wir um", "Umzug"},
+      {"wir ziehen am 1. um", "Umzug"},
       {"in drei wochen heiratet meine schwester", "Hochzeit von deiner Schwester"},
       {"am montag fliege ich nach mallorca", "Flug"},
       {"am sonntag ist der stadtlauf", "stadtlauf"},

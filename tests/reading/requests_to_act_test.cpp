@@ -58,6 +58,7 @@ TEST(RequestsToAct, SplitsTheActionsFromWhatElseIsAsked) {
       {"bestell mir brot und milch, dann ruf oma an", "order+call", ""},
       // A shop's cart and a way to the post office, in any of their forms.
       {"pack das in den einkaufswagen", "cart", ""},
+      {"pack mir butter und eier in den warenkorb", "cart", ""},
       {"leg mir 2 liter milch in den warenkorb", "cart", ""},
       {"kannst du die nudeln in den warenkorb legen?", "cart", ""},
       {"tu das bitte in meinen einkaufskorb und sag mir was es kostet", "cart", "sag mir was es kostet"},
