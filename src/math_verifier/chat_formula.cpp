@@ -76,6 +76,8 @@ struct ChatFormulaTable {
   std::vector<std::pair<std::string, std::string>> size_names;
   /// A word for a quantity and its symbol in the formulas.
   std::vector<std::pair<std::string, std::string>> quantity_words;
+  /// The name of each value of a law of physics, as a reply asks for it: "U" is the voltage, not a kerb's length.
+  std::vector<std::pair<std::string, std::string>> law_value_names;
   /// A unit asked for and the symbol of its quantity: "wie viel Watt".
   std::vector<std::pair<std::string, std::string>> unit_quantities;
   Texts asking_words;
@@ -125,9 +127,9 @@ struct ChatFormulaTable {
 };
 BOOST_DESCRIBE_STRUCT(ChatFormulaTable, (),
                       (formulas, shapes, diameter_things, not_shape_words, volume_asking, measures, areas_and_volumes,
-                       side_pairs, measure_heads, size_names, quantity_words, unit_quantities, asking_words,
-                       asking_verbs_behind, question_symbols, unit_symbols, single_length, other_lengths, per_words,
-                       bare_speed, letter_names, body_cues, constants, everyday_words, everyday_cues,
+                       side_pairs, measure_heads, size_names, quantity_words, law_value_names, unit_quantities,
+                       asking_words, asking_verbs_behind, question_symbols, unit_symbols, single_length, other_lengths,
+                       per_words, bare_speed, letter_names, body_cues, constants, everyday_words, everyday_cues,
                        formula_less_quantities, bare_size_behind, bare_size_before, measure_given_with,
                        right_angle_words, right_triangle_sides, articles, other_side_words, filling_words, kinds_of))
 
@@ -153,6 +155,25 @@ const ChatFormulaTable& chat_formula_table() {
     return read;
   }();
   return table;
+}
+
+/// A folded word as a sentence names it: "Stromstaerke" is "Stromstärke".
+std::string capitalised(std::string word) {
+  if (!word.empty() && word[0] >= 'a' && word[0] <= 'z') word[0] = static_cast<char>(word[0] - 'a' + 'A');
+  return replace_all(word, "ue", "ü");
+}
+
+/// "Spannung" for U: how a reply names a value of a law that it asks for; else the first word that names its symbol.
+std::optional<std::string> law_value_name(const std::string& symbol) {
+  const ChatFormulaTable& table = chat_formula_table();
+  using Pair = std::pair<std::string, std::string>;
+  if (const auto named = std::ranges::find(table.law_value_names, symbol, &Pair::first);
+      named != table.law_value_names.end())
+    return named->second;
+  if (const auto word = std::ranges::find(table.quantity_words, symbol, &Pair::second);
+      word != table.quantity_words.end())
+    return capitalised(word->first);
+  return std::nullopt;
 }
 
 /// Whether the folded message names `cue`: as a word, inflected ("Zylinders", "runder"), at the head of a compound
@@ -1051,10 +1072,10 @@ class FormulaReading {
       Texts missing;
       for (const std::string& name : names_of(formula.equation))
         if (name != wanted && !bindings_.contains(name) && !constant(name)) {
-          const auto word = std::ranges::find(table.quantity_words, name, &std::pair<std::string, std::string>::second);
-          missing.push_back(word == table.quantity_words.end() ? name
-                            : beside_formula                   ? fmt::format("{} ({})", name, word->first)
-                                             : fmt::format("{} ({})", capitalised(word->first), name));
+          const std::optional<std::string> word = law_value_name(name);
+          missing.push_back(!word            ? name
+                            : beside_formula ? fmt::format("{} ({})", name, *word)
+                                             : fmt::format("{} ({})", *word, name));
         }
       return missing;
     };
@@ -1112,11 +1133,6 @@ class FormulaReading {
     for (const auto& [name, word] : chat_formula_table().size_names)
       if (name == symbol) return fmt::format("{} ({})", word, name);
     return symbol;
-  }
-
-  static std::string capitalised(std::string word) {
-    if (!word.empty() && word[0] >= 'a' && word[0] <= 'z') word[0] = static_cast<char>(word[0] - 'a' + 'A');
-    return replace_all(word, "ue", "ü");
   }
 
   std::string given() const {
@@ -1201,8 +1217,8 @@ std::optional<std::string> values_missing_of(const ChatFormula& formula, const s
       wanted.push_back(fmt::format("{} ({})", name, size->second));
       continue;
     }
-    const auto word = std::ranges::find(table.quantity_words, name, &std::pair<std::string, std::string>::second);
-    wanted.push_back(word == table.quantity_words.end() ? name : fmt::format("{} ({})", name, word->first));
+    const std::optional<std::string> word = law_value_name(name);
+    wanted.push_back(word ? fmt::format("{} ({})", name, *word) : name);
   }
   return kMathVerifierTexts.fill("values_missing", trim(formula.equation), join(wanted, ", "));
 }
