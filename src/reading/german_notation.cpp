@@ -299,7 +299,9 @@ std::string rewrite_operators(std::string text) {
   const auto behind_operand = [](View before, View) { return ends_in_operand(before); };
   text = rewrite_phrase(text, " zum quadrat", "^2", behind_operand);
   text = rewrite_phrase(text, " prozent", " %", behind_operand);
-  text = rewrite_phrase(text, "% von ", "% * ", [](View, View behind) { return begins_with_operand(behind); });
+  text = rewrite_phrase(text, " percent", " %", behind_operand);
+  for (const std::string_view of : {"% von ", "% of "})
+    text = rewrite_phrase(text, of, "% * ", [](View, View behind) { return begins_with_operand(behind); });
   // "3/4 von 60" takes a share of 60, where "45 von 180" names a part of it.
   text = rewrite_phrase(text, " von ", " * ", [](View before, View behind) {
     static const std::regex kShare(R"((^|[^0-9.])[0-9]+/[0-9]+$)");
