@@ -47,8 +47,9 @@ struct ShopWords {
   Texts banknotes;
   Texts purchases;
   Texts discount_cards;
+  Texts change_by;
 };
-BOOST_DESCRIBE_STRUCT(ShopWords, (), (comment, banknotes, purchases, discount_cards))
+BOOST_DESCRIBE_STRUCT(ShopWords, (), (comment, banknotes, purchases, discount_cards, change_by))
 
 const ShopWords& shop_words() {
   static const ShopWords words = read_asset<ShopWords>("reading/shop_words.json");
@@ -380,6 +381,19 @@ PriceText read_roles(std::string_view message) {
             text.items.push_back({role, sum_text(*euros), index, {number.span.begin, words[index + 1].span.end}});
             continue;
           }
+    // "um ein viertel reduziert", "um die hälfte teurer": a share that a price changes by is its rate in percent.
+    const bool changes_by =
+        is_one_of(before, shop_words().change_by) || (index > 1 && is_one_of(before, lexicon.vat_words.articles) &&
+                                                      is_one_of(words[index - 2].folded, shop_words().change_by));
+    // A third has no percent of few places, and stays a share.
+    const auto percent = changes_by && role == Role::Share
+                             ? Fraction::of(number.spelled->numerator * 100, number.spelled->denominator)
+                                   .and_then([](const Fraction& f) { return f.decimal_text(); })
+                             : std::nullopt;
+    if (percent) {
+      text.items.push_back({Role::Rate, *percent, index, number.span});
+      continue;
+    }
     if (role == Role::Rate && number.value < 0) {
       NumberPart positive = number;
       positive.value = -number.value;
