@@ -2288,12 +2288,12 @@ std::optional<MathChatAnswer> read_trimmed_message(MathDemoState& state, std::st
 
 namespace {
 
-/// The message read as one question, whatever it asks.
-std::optional<MathChatAnswer> read_whole_message(MathDemoState& state, std::string_view message,
-                                                 std::uint64_t now_epoch_sec) {
+/// The message read as one question, whatever it asks, from `trimmed`: the message without blanks around it, or
+/// rewritten in as many places.
+std::optional<MathChatAnswer> read_whole_text(MathDemoState& state, std::string_view message, std::string_view trimmed,
+                                              std::uint64_t now_epoch_sec) {
   // "          , pizza 12,50 und ...": what stood before the trimmed text keeps its place in the message.
-  const std::string_view trimmed = trim(message);
-  const std::size_t offset = static_cast<std::size_t>(trimmed.data() - message.data());
+  const std::size_t offset = static_cast<std::size_t>(trim(message).data() - message.data());
   // "mein sohn ist 14 und hat 35 € und 48 € gespart": an age, a day, a room number is no quantity of the sum.
   std::vector<SideNumber> side = side_numbers_in(trimmed);
   // "mein sohn (10) und ich, erwachsene 12, kinder 8": where ages and the people counted set the entry price, they
@@ -2334,6 +2334,24 @@ std::optional<MathChatAnswer> read_whole_message(MathDemoState& state, std::stri
     prose.insert(std::min(prose.find("\n\n"), prose.size()), "  \n" + side_numbers_sentence(message, side));
     answer->report = reworded(state, std::move(answer->report), std::move(prose));
   }
+  return answer;
+}
+
+std::optional<MathChatAnswer> read_whole_message(MathDemoState& state, std::string_view message,
+                                                 std::uint64_t now_epoch_sec) {
+  const std::string_view trimmed = trim(message);
+  std::optional<MathChatAnswer> answer = read_whole_text(state, message, trimmed, now_epoch_sec);
+  // "1:45:00 für 21 km, wie schnell": where no reader takes a span in hours, minutes and seconds for one ("1:45:00 +
+  // 0:20:30"), it is no time of day and is read in seconds.
+  const std::string in_seconds = with_long_spans_in_seconds(trimmed);
+  if (in_seconds == trimmed ||
+      (answer && answer->report.is_valid_and_consistent && unread_parts(message, answer->reading).empty()))
+    return answer;
+  const auto published = state.last_report;
+  if (auto in_spans = read_whole_text(state, message, in_seconds, now_epoch_sec);
+      in_spans && in_spans->report.is_valid_and_consistent)
+    return in_spans;
+  state.last_report = published;
   return answer;
 }
 
