@@ -2131,6 +2131,9 @@ constexpr ReadingStep kReadingSteps[] = {
     {"whole_from_part", priced<whole_from_part_in, "reading/whole_from_part_words.json">},
     // "900 euro im verhältnis 5 zu 3 aufteilen": each part of the whole, before its numbers are taken for a sum.
     {"ratio_split", worked_out_unless_missing<ratio_split_in, work_out_price, KnownAsPriceQuestion>},
+    // "2:1 früchte zu zucker, 2,4 kg erdbeeren, wie viel zucker": the other part of a ratio, before a ratio is read as
+    // a time of day or a sum.
+    {"ratio_part", worked_out_unless_missing<ratio_part_in, work_out_price, KnownAsPriceQuestion>},
     // "zu 65 % voll, wie viel ist frei": a whole filled to a share, before a share of a group or a supply reads it.
     {"filled_share", priced_question<filled_share_in>},
     // "zu 90 % gefüllt", "2/3 davon rasen": a share of an area or a volume, before a share of a group reads it.
