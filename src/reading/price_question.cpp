@@ -1257,12 +1257,20 @@ std::optional<PriceQuestion> changed_price(const PriceText& text) {
                                                      [](const PriceWord& between) { return between.folded == ","; });
     return !word.number && begins_any(word.folded, lexicon.before) && beside_price(at) && !parted;
   });
-  // "mit 15 % rabatt 170 €, was hätte es ohne gekostet": the price without the one change, asked after the price, is
-  // the one before it.
+  // "mit 15 % rabatt 170 €, was hätte es ohne gekostet", "was kostet sie ohne die 20 % rabatt, sie kostet 64 €":
+  // the price without the one change, asked after the price or in the clause that asks, is the one before it. "ohne
+  // rabatt 200 €" names that price.
+  const TextSpan asking = asking_clause(text.message);
   const bool asks_without_change =
       changes.size() == 1 && !text.has(lexicon.vat) && std::ranges::any_of(text.words, [&](const PriceWord& word) {
         const std::size_t at = static_cast<std::size_t>(&word - text.words.data());
-        return at > price_at && !word.number && is_one_of(word.folded, lexicon.vat_words.without);
+        // Before the price, the price stands in a clause of its own: "ohne kostet es 64 €" names it.
+        const bool in_asking = asking.begin <= word.span.begin && word.span.end <= asking.end &&
+                               std::any_of(text.words.begin() + static_cast<std::ptrdiff_t>(std::min(at, price_at)),
+                                           text.words.begin() + static_cast<std::ptrdiff_t>(std::max(at, price_at)),
+                                           [](const PriceWord& between) { return between.folded == ","; });
+        return (at > price_at || in_asking) && !beside_price(at) && !word.number &&
+               is_one_of(word.folded, lexicon.vat_words.without);
       });
   const bool asks_before = (text.has(lexicon.before) || asks_without_change) && !old_price_given;
   const std::string divisor = changes.size() == 1 ? factors.substr(3) : "(" + factors.substr(3) + ")";
