@@ -2049,6 +2049,15 @@ StepResult result_check_step(MathDemoState& state, std::string_view message, std
   return answer;
 }
 
+/// "ein paar äpfel und 3 birnen, wie viele": where no reader answered, an amount that no number tells is said to be
+/// one, and no result is given.
+StepResult vague_amount_step(MathDemoState& state, std::string_view message, std::uint64_t) {
+  const std::vector<TextSpan> vague = phrases_among(words_in(message), math_chat_vocabulary().vague_amounts);
+  if (vague.empty() || !has_math_keyword(message, math_chat_vocabulary().calculation_questions)) return {};
+  const std::string sentence = kMathVerifierTexts.fill("vague_amount", vague.front().in(message));
+  return computed_from(unread(state, "read_message", message, sentence), message, {});
+}
+
 StepResult values_asked_step(MathDemoState& state, std::string_view message, std::uint64_t) {
   const auto question = values_asked_for(completed_text(message));
   if (!question || MathWords(message).have_any(math_chat_vocabulary().example_requests)) return {};
@@ -2277,6 +2286,7 @@ constexpr ReadingStep kReadingSteps[] = {
     {"as_fraction", as_fraction_step},
     {"sum", sum_step},
     {"own_equation", own_equation_step},
+    {"vague_amount", vague_amount_step},
     {"values_asked", values_asked_step},
     {"example", example_step},
 };
