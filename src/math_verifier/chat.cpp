@@ -2064,6 +2064,15 @@ StepResult result_check_step(MathDemoState& state, std::string_view message, std
   return answer;
 }
 
+/// "ein paar äpfel und 3 birnen, wie viele": where no reader answered, an amount that no number tells is said to be
+/// one, and no result is given.
+StepResult vague_amount_step(MathDemoState& state, std::string_view message, std::uint64_t) {
+  const std::vector<TextSpan> vague = phrases_among(words_in(message), math_chat_vocabulary().vague_amounts);
+  if (vague.empty() || !has_math_keyword(message, math_chat_vocabulary().calculation_questions)) return {};
+  const std::string sentence = kMathVerifierTexts.fill("vague_amount", vague.front().in(message));
+  return computed_from(unread(state, "read_message", message, sentence), message, {});
+}
+
 StepResult values_asked_step(MathDemoState& state, std::string_view message, std::uint64_t) {
   const auto question = values_asked_for(completed_text(message));
   if (!question || MathWords(message).have_any(math_chat_vocabulary().example_requests)) return {};
@@ -2146,6 +2155,9 @@ constexpr ReadingStep kReadingSteps[] = {
     {"whole_from_part", priced<whole_from_part_in, "reading/whole_from_part_words.json">},
     // "900 euro im verhältnis 5 zu 3 aufteilen": each part of the whole, before its numbers are taken for a sum.
     {"ratio_split", worked_out_unless_missing<ratio_split_in, work_out_price, KnownAsPriceQuestion>},
+    // "2:1 früchte zu zucker, 2,4 kg erdbeeren, wie viel zucker": the other part of a ratio, before a ratio is read as
+    // a time of day or a sum.
+    {"ratio_part", worked_out_unless_missing<ratio_part_in, work_out_price, KnownAsPriceQuestion>},
     // "zu 65 % voll, wie viel ist frei": a whole filled to a share, before a share of a group or a supply reads it.
     {"filled_share", priced_question<filled_share_in>},
     // "zu 90 % gefüllt", "2/3 davon rasen": a share of an area or a volume, before a share of a group reads it.
@@ -2293,6 +2305,7 @@ constexpr ReadingStep kReadingSteps[] = {
     {"as_fraction", as_fraction_step},
     {"sum", sum_step},
     {"own_equation", own_equation_step},
+    {"vague_amount", vague_amount_step},
     {"values_asked", values_asked_step},
     {"example", example_step},
 };
@@ -2307,12 +2320,12 @@ std::optional<MathChatAnswer> read_trimmed_message(MathDemoState& state, std::st
 
 namespace {
 
-/// The message read as one question, whatever it asks.
-std::optional<MathChatAnswer> read_whole_message(MathDemoState& state, std::string_view message,
-                                                 std::uint64_t now_epoch_sec) {
+/// The message read as one question, whatever it asks, from `trimmed`: the message without blanks around it, or
+/// rewritten in as many places.
+std::optional<MathChatAnswer> read_whole_text(MathDemoState& state, std::string_view message, std::string_view trimmed,
+                                              std::uint64_t now_epoch_sec) {
   // "          , pizza 12,50 und ...": what stood before the trimmed text keeps its place in the message.
-  const std::string_view trimmed = trim(message);
-  const std::size_t offset = static_cast<std::size_t>(trimmed.data() - message.data());
+  const std::size_t offset = static_cast<std::size_t>(trim(message).data() - message.data());
   // "mein sohn ist 14 und hat 35 € und 48 € gespart": an age, a day, a room number is no quantity of the sum.
   std::vector<SideNumber> side = side_numbers_in(trimmed);
   // "mein sohn (10) und ich, erwachsene 12, kinder 8": where ages and the people counted set the entry price, they
@@ -2353,6 +2366,24 @@ std::optional<MathChatAnswer> read_whole_message(MathDemoState& state, std::stri
     prose.insert(std::min(prose.find("\n\n"), prose.size()), "  \n" + side_numbers_sentence(message, side));
     answer->report = reworded(state, std::move(answer->report), std::move(prose));
   }
+  return answer;
+}
+
+std::optional<MathChatAnswer> read_whole_message(MathDemoState& state, std::string_view message,
+                                                 std::uint64_t now_epoch_sec) {
+  const std::string_view trimmed = trim(message);
+  std::optional<MathChatAnswer> answer = read_whole_text(state, message, trimmed, now_epoch_sec);
+  // "1:45:00 für 21 km, wie schnell": where no reader takes a span in hours, minutes and seconds for one ("1:45:00 +
+  // 0:20:30"), it is no time of day and is read in seconds.
+  const std::string in_seconds = with_long_spans_in_seconds(trimmed);
+  if (in_seconds == trimmed ||
+      (answer && answer->report.is_valid_and_consistent && unread_parts(message, answer->reading).empty()))
+    return answer;
+  const auto published = state.last_report;
+  if (auto in_spans = read_whole_text(state, message, in_seconds, now_epoch_sec);
+      in_spans && in_spans->report.is_valid_and_consistent)
+    return in_spans;
+  state.last_report = published;
   return answer;
 }
 

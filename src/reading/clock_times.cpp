@@ -60,13 +60,16 @@ struct ClockWords {
   Texts step_order;
   Texts per_words;
   Texts mark_words;
+  /// "wie viel schlaf bekomm ich da noch": what is left from the first time ("da") up to the second is the span itself.
+  /// Known to the answer of a span, read by no rule here.
+  Texts span_left;
 };
 BOOST_DESCRIBE_STRUCT(ClockWords, (),
                       (comment, hour_words, half_past, quarter, three_quarters, past, to, time_words, span_questions,
                        break_words, not_followed_by, minute_units, hour_units, when_questions, leaving_words,
                        earlier_words, later_words, ready_words, range_words, spelled_breaks, each_day, day_nouns,
                        night_ends, night_starts, every, ordinals, weekdays, directions_before_time, step_order,
-                       per_words, mark_words))
+                       per_words, mark_words, span_left))
 
 const ClockWords& clock_words() {
   static const ClockWords words = read_asset<ClockWords>("reading/clock_words.json");

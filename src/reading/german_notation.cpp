@@ -90,6 +90,27 @@ std::string with_groups_joined(std::string_view text) {
   return joined;
 }
 
+std::string with_long_spans_in_seconds(std::string_view text) {
+  // "um 13:05:00", "13:05:00 uhr" are times of day.
+  static const std::regex kHoursMinutesSeconds(
+      R"((^|[^0-9:.,])([0-9]{1,2}):([0-5][0-9]):([0-5][0-9])(?![0-9:])(?!\s*uhr\b))", std::regex::icase);
+  static const std::regex kTimeOfDayBefore(R"((?:^|\s)(?:um|ab|bis|gegen|seit|von|zwischen|vor|nach)\s*$)",
+                                           std::regex::icase);
+  std::string rewritten(text);
+  for (auto match = std::cregex_iterator(text.data(), text.data() + text.size(), kHoursMinutesSeconds);
+       match != std::cregex_iterator(); ++match) {
+    const auto at = static_cast<std::size_t>(match->position(2));
+    const std::string_view before = text.substr(0, at);
+    if (std::regex_search(before.begin(), before.end(), kTimeOfDayBefore)) continue;
+    const std::size_t length = static_cast<std::size_t>(match->position(4) + match->length(4)) - at;
+    const long seconds = std::stol(match->str(2)) * 3600 + std::stol(match->str(3)) * 60 + std::stol(match->str(4));
+    std::string digits = std::to_string(seconds);
+    digits.insert(0, length - 1 - digits.size(), '0');
+    rewritten.replace(at, length, digits + "s");
+  }
+  return rewritten;
+}
+
 namespace {
 
 std::string rewrite_numbers(std::string_view text) {
@@ -302,7 +323,9 @@ std::string rewrite_operators(std::string text) {
   const auto behind_operand = [](View before, View) { return ends_in_operand(before); };
   text = rewrite_phrase(text, " zum quadrat", "^2", behind_operand);
   text = rewrite_phrase(text, " prozent", " %", behind_operand);
-  text = rewrite_phrase(text, "% von ", "% * ", [](View, View behind) { return begins_with_operand(behind); });
+  text = rewrite_phrase(text, " percent", " %", behind_operand);
+  for (const std::string_view of : {"% von ", "% of "})
+    text = rewrite_phrase(text, of, "% * ", [](View, View behind) { return begins_with_operand(behind); });
   // "3/4 von 60" takes a share of 60, where "45 von 180" names a part of it.
   text = rewrite_phrase(text, " von ", " * ", [](View before, View behind) {
     static const std::regex kShare(R"((^|[^0-9.])[0-9]+/[0-9]+$)");

@@ -25,4 +25,9 @@ bool groups_thousands(std::string_view text, std::size_t begin, std::string_view
 /// to thousands.
 std::string with_groups_joined(std::string_view text);
 
+/// `text` with each span typed as hours, minutes and seconds, but no time of day ("um 13:05:00", "13:05:00 uhr"),
+/// written in seconds in as many places: "1:45:00 für
+/// 21 km" is "006300s für 21 km", so that every part keeps where it stands and the seconds cover all three numbers.
+std::string with_long_spans_in_seconds(std::string_view text);
+
 }  // namespace oxel

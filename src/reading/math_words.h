@@ -59,6 +59,8 @@ struct MathChatVocabulary {
   Texts order_words;
   /// Asides beside a question that say nothing of what it asks: "ich komm grad nicht drauf", "danke dir".
   Texts asides;
+  /// "ein paar", "einige": amounts that no number tells, which a message asking a result leaves open.
+  Texts vague_amounts;
   /// "wie viel", "was kostet", "rechne": the message asks for a result to be worked out.
   Texts calculation_questions;
   /// The first that matches is shown.
@@ -68,7 +70,7 @@ BOOST_DESCRIBE_STRUCT(MathChatVocabulary, (),
                       (operator_words, root_words, ordinals, constant_words, function_words, discount_words,
                        surcharge_words, money_words, label_words, equation_topics, equation_verbs, code_marks, sum_cues,
                        sum_fillers, not_sums, sum_changers, fraction_cues, example_requests, ways_words, order_words,
-                       asides, calculation_questions, examples))
+                       asides, vague_amounts, calculation_questions, examples))
 
 const MathChatVocabulary& math_chat_vocabulary();
 

@@ -47,8 +47,9 @@ struct ShopWords {
   Texts banknotes;
   Texts purchases;
   Texts discount_cards;
+  Texts change_by;
 };
-BOOST_DESCRIBE_STRUCT(ShopWords, (), (comment, banknotes, purchases, discount_cards))
+BOOST_DESCRIBE_STRUCT(ShopWords, (), (comment, banknotes, purchases, discount_cards, change_by))
 
 const ShopWords& shop_words() {
   static const ShopWords words = read_asset<ShopWords>("reading/shop_words.json");
@@ -386,6 +387,19 @@ PriceText read_roles(std::string_view message) {
             text.items.push_back({role, sum_text(*euros), index, {number.span.begin, words[index + 1].span.end}});
             continue;
           }
+    // "um ein viertel reduziert", "um die hälfte teurer": a share that a price changes by is its rate in percent.
+    const bool changes_by =
+        is_one_of(before, shop_words().change_by) || (index > 1 && is_one_of(before, lexicon.vat_words.articles) &&
+                                                      is_one_of(words[index - 2].folded, shop_words().change_by));
+    // A third has no percent of few places, and stays a share.
+    const auto percent = changes_by && role == Role::Share
+                             ? Fraction::of(number.spelled->numerator * 100, number.spelled->denominator)
+                                   .and_then([](const Fraction& f) { return f.decimal_text(); })
+                             : std::nullopt;
+    if (percent) {
+      text.items.push_back({Role::Rate, *percent, index, number.span});
+      continue;
+    }
     if (role == Role::Rate && number.value < 0) {
       NumberPart positive = number;
       positive.value = -number.value;
@@ -1260,12 +1274,20 @@ std::optional<PriceQuestion> changed_price(const PriceText& text) {
                                                      [](const PriceWord& between) { return between.folded == ","; });
     return !word.number && begins_any(word.folded, lexicon.before) && beside_price(at) && !parted;
   });
-  // "mit 15 % rabatt 170 €, was hätte es ohne gekostet": the price without the one change, asked after the price, is
-  // the one before it.
+  // "mit 15 % rabatt 170 €, was hätte es ohne gekostet", "was kostet sie ohne die 20 % rabatt, sie kostet 64 €":
+  // the price without the one change, asked after the price or in the clause that asks, is the one before it. "ohne
+  // rabatt 200 €" names that price.
+  const TextSpan asking = asking_clause(text.message);
   const bool asks_without_change =
       changes.size() == 1 && !text.has(lexicon.vat) && std::ranges::any_of(text.words, [&](const PriceWord& word) {
         const std::size_t at = static_cast<std::size_t>(&word - text.words.data());
-        return at > price_at && !word.number && is_one_of(word.folded, lexicon.vat_words.without);
+        // Before the price, the price stands in a clause of its own: "ohne kostet es 64 €" names it.
+        const bool in_asking = asking.begin <= word.span.begin && word.span.end <= asking.end &&
+                               std::any_of(text.words.begin() + static_cast<std::ptrdiff_t>(std::min(at, price_at)),
+                                           text.words.begin() + static_cast<std::ptrdiff_t>(std::max(at, price_at)),
+                                           [](const PriceWord& between) { return between.folded == ","; });
+        return (at > price_at || in_asking) && !beside_price(at) && !word.number &&
+               is_one_of(word.folded, lexicon.vat_words.without);
       });
   const bool asks_before = (text.has(lexicon.before) || asks_without_change) && !old_price_given;
   const std::string divisor = changes.size() == 1 ? factors.substr(3) : "(" + factors.substr(3) + ")";

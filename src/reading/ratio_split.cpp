@@ -275,7 +275,85 @@ std::optional<PriceQuestion> part_of_whole_split(std::string_view message, const
   return found;
 }
 
+/// Whether the folded `word` names the part `name`, perhaps in another form: "zuckers" for "zucker".
+bool names_part(std::string_view word, std::string_view name) {
+  return word.size() >= 3 && name.size() >= 3 && (word.starts_with(name) || name.starts_with(word));
+}
+
 }  // namespace
+
+std::optional<PriceQuestion> ratio_part_in(std::string_view message) {
+  const RatioWords& lexicon = ratio_words();
+  const std::vector<NumberToken> tokens = number_tokens_in(message);
+  const auto named = std::ranges::find_if(
+      tokens, [&](const NumberToken& token) { return !token.number && begins_with_any(token.folded, lexicon.ratio); });
+  const auto is_word = [&](std::size_t at) { return at < tokens.size() && !tokens[at].number; };
+  std::optional<Ratio> ratio;
+  std::size_t first_name = 0, second_name = 0, name_join = 0;
+  for (std::size_t at = 0; !ratio && at < tokens.size(); ++at) {
+    ratio = ratio_from(tokens, at);
+    if (!ratio) continue;
+    const std::size_t last = ratio->parts.back();
+    // "2 zu 1" is a ratio only beside its word; "2:1" is one anywhere.
+    const bool typed = tokens[ratio->separators.front()].folded == ":";
+    if (ratio->parts.size() != 2 || (!typed && named == tokens.end())) {
+      ratio.reset();
+      continue;
+    }
+    // "2:1 früchte zu zucker", or "früchte und zucker im verhältnis 2 zu 1".
+    if (is_word(last + 3) && is_word(last + 1) && is_one_of(tokens[last + 2].folded, {"zu"})) {
+      std::tie(first_name, name_join, second_name) = std::tuple{last + 1, last + 2, last + 3};
+    } else if (named != tokens.end() || typed) {
+      // The names stand before the ratio's word ("im verhältnis"), or right before a typed ratio ("saft und wasser
+      // 1:4").
+      const std::size_t word = named != tokens.end() ? static_cast<std::size_t>(named - tokens.begin()) : at;
+      const std::size_t end = word >= 1 && is_one_of(tokens[word - 1].folded, {"im", "in"}) ? word - 1 : word;
+      if (end < 3 || !is_word(end - 1) || !is_word(end - 3) || !is_one_of(tokens[end - 2].folded, {"und", "zu"})) {
+        ratio.reset();
+        continue;
+      }
+      std::tie(first_name, name_join, second_name) = std::tuple{end - 3, end - 2, end - 1};
+    } else {
+      ratio.reset();
+    }
+  }
+  if (!ratio) return std::nullopt;
+  std::vector<std::size_t> amounts;
+  for (std::size_t at = 0; at < tokens.size(); ++at)
+    if (tokens[at].number && std::ranges::find(ratio->parts, at) == ratio->parts.end()) amounts.push_back(at);
+  if (amounts.size() != 1) return std::nullopt;
+  // "wie viel zucker": the part asked, after the question; the amount told is of the other part.
+  std::optional<std::size_t> asked;
+  for (std::size_t at = 1; at < tokens.size(); ++at)
+    if (is_word(at) && is_one_of(tokens[at - 1].folded, {"viel", "wieviel"}) && at != first_name && at != second_name &&
+        (names_part(tokens[at].folded, tokens[first_name].folded) ||
+         names_part(tokens[at].folded, tokens[second_name].folded)))
+      asked = at;
+  if (!asked) return std::nullopt;
+  const bool asks_second = names_part(tokens[*asked].folded, tokens[second_name].folded);
+  const NumberToken& amount = tokens[amounts.front()];
+  // "300 g zucker, wie viel zucker" asks for what it tells.
+  for (std::size_t at = amounts.front() + 1; at <= amounts.front() + 2; ++at)
+    if (is_word(at) && names_part(tokens[at].folded, tokens[asks_second ? second_name : first_name].folded))
+      return std::nullopt;
+  PriceQuestion found{.is_money = false};
+  const std::size_t behind = amounts.front() + 1;
+  if (is_word(behind) && is_one_of(tokens[behind].folded, lexicon.money)) {
+    found.is_money = true;
+    found.reading.use(tokens[behind].span);
+  } else if (const auto unit = unit_behind(message, amount.span)) {
+    found.unit = unit->symbol;
+    found.reading.use(unit->span);
+  }
+  const std::string told = plain_number(tokens[ratio->parts[asks_second ? 0 : 1]].number->value);
+  const std::string wanted = plain_number(tokens[ratio->parts[asks_second ? 1 : 0]].number->value);
+  found.sum = fmt::format("{} * {} / {}", plain_number(amount.number->value), wanted, told);
+  for (const std::size_t at : {ratio->parts[0], ratio->parts[1], ratio->separators[0], first_name, name_join,
+                               second_name, amounts.front(), *asked})
+    found.reading.use(tokens[at].span);
+  if (named != tokens.end()) found.reading.use(named->span);
+  return found;
+}
 
 std::optional<PriceQuestion> ratio_split_in(std::string_view message) {
   const RatioWords& lexicon = ratio_words();

@@ -16,4 +16,9 @@ namespace oxel {
 /// the question says which, and holds no sum.
 std::optional<PriceQuestion> ratio_split_in(std::string_view message);
 
+/// "marmelade 2:1 früchte zu zucker, 2,4 kg erdbeeren, wie viel zucker", "zement und sand im verhältnis 1 zu 3, 12 kg
+/// sand, wie viel zement": a ratio of two parts named in its order, one amount of one part, and the other part asked;
+/// "2.4 * 1 / 2". Nothing unless those are all the numbers of the message and the part asked is one of the two named.
+std::optional<PriceQuestion> ratio_part_in(std::string_view message);
+
 }  // namespace oxel

@@ -46,7 +46,8 @@ bool is_one_edit_apart(std::string_view a, std::string_view b) {
 bool begins_with_stem(std::string_view word, std::string_view stem) {
   constexpr std::size_t kShortestForgiven = 6, kShortestWord = 5;
   if (word.starts_with(stem)) return true;
-  if (stem.size() < kShortestForgiven || word.size() < kShortestWord) return false;
+  // A typo keeps the first letter: "teuer" is no "steuer" missing its "s".
+  if (stem.size() < kShortestForgiven || word.size() < kShortestWord || word.front() != stem.front()) return false;
   for (std::size_t length = stem.size() - 1; length <= stem.size() + 1; ++length)
     if (length <= word.size() && is_one_edit_apart(word.substr(0, length), stem)) return true;
   return false;

@@ -24,7 +24,8 @@ std::vector<Word> words_in(std::string_view message);
 std::vector<Word> tokens_in(std::string_view message);
 
 /// Whether the folded `word` begins with `stem`, or, for a stem of six letters or more, with it typed with one letter
-/// wrong, missing, added or two swapped: "rabat" and "prozet" for "rabatt" and "prozent".
+/// wrong, missing, added or two swapped after the first: "rabat" and "prozet" for "rabatt" and "prozent", but "teuer"
+/// is no "steuer".
 bool begins_with_stem(std::string_view word, std::string_view stem);
 
 /// The spans of the phrases of `phrases` that stand among `words`, each of whole words.

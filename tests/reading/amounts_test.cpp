@@ -146,5 +146,23 @@ TEST(GermanNotation, ReadsThousandsByWhatStandsBesideTheNumber) {
   for (const auto& [typed, rewritten] : cases) EXPECT_EQ(with_decimal_points(typed), rewritten) << typed;
 }
 
+// Each rewrite keeps the length of the text, so that a span stands alike in both.
+TEST(GermanNotation, RewritesInPlace) {
+  const std::tuple<std::string (*)(std::string_view), const char*, const char*> cases[] = {
+      {with_groups_joined, "48.765 auf tausender", "48765  auf tausender"},
+      {with_groups_joined, "1.234.567 und 3,5", "1234567   und 3,5"},
+      {with_groups_joined, "pi 3.14159", "pi 3.14159"},
+      // 1 h 45 min is 6300 s, 0 h 52 min 30 s 3150 s.
+      {with_long_spans_in_seconds, "1:45:00 für 21 km", "006300s für 21 km"},
+      {with_long_spans_in_seconds, "10 km in 0:52:30", "10 km in 003150s"},
+      {with_long_spans_in_seconds, "12:30:15", "0045015s"},
+      // A time of day stays.
+      {with_long_spans_in_seconds, "zug um 13:05:00", "zug um 13:05:00"},
+      {with_long_spans_in_seconds, "13:05:00 Uhr", "13:05:00 Uhr"},
+      {with_long_spans_in_seconds, "7:45 bis 16:20", "7:45 bis 16:20"},
+  };
+  for (const auto& [rewrite, typed, rewritten] : cases) EXPECT_EQ(rewrite(typed), rewritten) << typed;
+}
+
 }  // namespace
 }  // namespace oxel::testing

@@ -99,6 +99,25 @@ TEST(RatioSplit, SharesACostByThePartOfAWholeThatOneHas) {
     EXPECT_FALSE(ratio_split_in(message)) << message;
 }
 
+TEST(RatioPart, GivesTheOtherPartOfATold) {
+  const std::tuple<const char*, const char*, const char*> cases[] = {
+      {"marmelade 2:1 früchte zu zucker, 2,4 kg erdbeeren, wie viel zucker", "2.4 * 1 / 2", "kg"},
+      {"früchte und zucker im verhältnis 2 zu 1, 2,4 kg früchte, wie viel zucker", "2.4 * 1 / 2", "kg"},
+      {"mörtel 1:3 zement zu sand, 12 kg sand, wie viel zement", "12 * 1 / 3", "kg"},
+      {"saft und wasser 1:4, 250 ml saft, wieviel wasser", "250 * 4 / 1", "ml"},
+  };
+  for (const auto& [message, sum, unit] : cases) {
+    const auto question = ratio_part_in(message);
+    ASSERT_TRUE(question) << message;
+    EXPECT_EQ(question->sum, sum) << message;
+    EXPECT_EQ(question->unit, unit) << message;
+  }
+  // The part told is asked again, a score is no ratio of parts, and "2 zu 1" needs the word of a ratio.
+  for (const char* message : {"zucker und mehl 1:2, 300 g zucker, wie viel zucker", "das spiel endete 2:1, 3 tore",
+                              "äpfel 2 zu 1 birnen, 3 kg äpfel, wie viel birnen"})
+    EXPECT_FALSE(ratio_part_in(message)) << message;
+}
+
 TEST(RatioSplit, AsksForWhatIsMissingAndLeavesOtherRatiosAlone) {
   for (const char* message :
        {"900 euro im verhältnis aufteilen", "im verhältnis 2 zu 3 aufteilen, wie viel kriegt jeder",

@@ -7,10 +7,22 @@ namespace {
 
 TEST(Words, ForgiveOneSlipInALongStemOnly) {
   const std::tuple<const char*, const char*, bool> cases[] = {
-      {"rabatt", "rabatt", true},  {"rabat", "rabatt", true},    {"rabbatt", "rabatt", true},
-      {"prozet", "prozent", true}, {"porzent", "prozent", true}, {"prozentsatz", "prozent", true},
-      {"nett", "netto", false},    {"rabe", "rabatt", false},    {"zinsen", "zins", true},
-      {"zinn", "zins", false},     {"mwst", "mwst", true},       {"reduziert", "reduz", true},
+      {"rabatt", "rabatt", true},
+      {"rabat", "rabatt", true},
+      {"rabbatt", "rabatt", true},
+      {"prozet", "prozent", true},
+      {"porzent", "prozent", true},
+      {"prozentsatz", "prozent", true},
+      {"nett", "netto", false},
+      {"rabe", "rabatt", false},
+      {"zinsen", "zins", true},
+      {"zinn", "zins", false},
+      {"mwst", "mwst", true},
+      {"reduziert", "reduz", true},
+      // A slip keeps the first letter: "wie teuer" names no tax.
+      {"teuer", "steuer", false},
+      {"teurer", "steuer", false},
+      {"steuer", "steuer", true},
   };
   for (const auto& [word, stem, begins] : cases) EXPECT_EQ(begins_with_stem(word, stem), begins) << word << " " << stem;
 }
