@@ -51,6 +51,7 @@
 #include "reading/portions.h"
 #include "reading/posts_along.h"
 #include "reading/price_question.h"
+#include "reading/quantity_chain.h"
 #include "reading/rate_story.h"
 #include "reading/ratio_split.h"
 #include "reading/recipe_scaling.h"
@@ -367,6 +368,23 @@ MathReport work_out_supply(MathDemoState& state, const SupplyQuestion& question)
   const std::string amount = german_amount(*value);
   std::string prose = kMathVerifierTexts.fill("whole_containers", plain_number(whole), question.containers,
                                               question.shown, amount.starts_with("≈ ") ? amount : "= " + amount);
+  return reworded(state, std::move(report), std::move(prose));
+}
+
+/// "5 * 400 * 12,9 / 1000 = 25,8 €", and the whole things that takes where it counts them ("113 Platten"), or the
+/// whole periods that a supply lasts ("33 Tage").
+MathReport work_out_chain(MathDemoState& state, const QuantityChain& chain) {
+  if (chain.is_money) return with_cents(state, work_out_sum(state, chain.sum, false), true);
+  const std::string shown = replace_all(chain.sum, ".", ",");
+  MathReport report = work_out_asked(state, chain.sum, shown, chain.unit);
+  const auto value = exact_value_of(report.input_expression);
+  if (chain.whole == QuantityChain::Whole::No || !report.is_valid_and_consistent || !value || value->is_whole())
+    return report;
+  const bool up = chain.whole == QuantityChain::Whole::Up;
+  const double whole = up ? std::ceil(value->to_double() - 1e-9) : std::floor(value->to_double() + 1e-9);
+  const std::string amount = german_amount(*value);
+  std::string prose = kMathVerifierTexts.fill(up ? "whole_containers" : "whole_periods", plain_number(whole),
+                                              chain.unit, shown, amount.starts_with("≈ ") ? amount : "= " + amount);
   return reworded(state, std::move(report), std::move(prose));
 }
 
@@ -2142,6 +2160,9 @@ constexpr ReadingStep kReadingSteps[] = {
     // "150 gäste, jeder trinkt 2 flaschen, eine kiste hat 20 flaschen, wie viele kisten": each number by its role,
     // before a group reads "jeder" as asking what one of the guests pays.
     {"supply", worked_out_unless_missing<supply_question_in, work_out_supply, KnownBy<"reading/supply_words.json">>},
+    // "5 personen, je 400 g spargel, das kilo 12,90", "3 tabletten am tag, packung 100 stück, wie viele tage": every
+    // quantity multiplied or divided once to the unit asked, before a reader of recipes or groups takes part of them.
+    {"quantity_chain", worked_out<quantity_chain_in, work_out_chain, KnownBy<"reading/quantity_chain_words.json">>},
     // "rezept für 4 personen ... für 6": every amount scaled, before a group reads the people as sharing a cost.
     {"recipe", worked_out<recipe_question_in, work_out_recipe, KnownBy<"reading/recipe_words.json">>},
     {"group_share", group_share_step},

@@ -50,13 +50,14 @@ struct AdmissionWords {
   Texts price_joins;
   Texts skip;
   Texts asks_one;
+  Texts periodic;
   Texts not_extras;
   Texts possessives;
   double adult_age = 18;
 };
 BOOST_DESCRIBE_STRUCT(AdmissionWords, (),
                       (comment, kinds, people, plurals, entry, from, below, up_to, range_lead, range_joins, between,
-                       years, free, younger, ages_lead, age_joins, days, per, money_signs, price_joins, skip, asks_one,
+                       years, free, younger, ages_lead, age_joins, days, per, money_signs, price_joins, skip, asks_one, periodic,
                        not_extras, possessives, adult_age))
 
 const AdmissionWords& admission_words() {
@@ -114,6 +115,7 @@ class AdmissionText {
     const AdmissionWords& lexicon = admission_words();
     if (std::ranges::none_of(tokens_, [](const Token& token) { return token.number.has_value(); })) return {};
     if (!phrases_among(words_in(message_), lexicon.asks_one).empty()) return {};
+    if (!phrases_among(words_in(message_), lexicon.periodic).empty()) return {};
     read_kinds();
     if (declined_) return {};
     read_entry_price();
