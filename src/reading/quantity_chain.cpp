@@ -34,6 +34,7 @@ struct QuantityChainWords {
   std::vector<ChainPeriod> periods;
   std::vector<Texts> fixed_periods;
   Texts people;
+  std::vector<std::pair<std::string, std::string>> groups;
   Texts pieces;
   Texts times;
   std::vector<std::pair<std::string, std::string>> factors;
@@ -51,7 +52,7 @@ struct QuantityChainWords {
   Texts blockers;
 };
 BOOST_DESCRIBE_STRUCT(QuantityChainWords, (),
-                      (comment, per, covering, period_articles, joining_per, each, holding, listing, periods, fixed_periods, people, pieces, times,
+                      (comment, per, covering, period_articles, joining_per, each, holding, listing, periods, fixed_periods, people, groups, pieces, times,
                        factors, from, to, sides, priced_by, money_asked, asking, counting, how_long, lasting, function_words,
                        included, blockers))
 
@@ -379,6 +380,15 @@ std::optional<std::pair<ChainQuantity, std::size_t>> change_at(const AmountWords
   return std::pair{change, next + 2 + high_length - at};
 }
 
+/// The thing or the people that a quantity counts: "flaschen" of 12 flaschen per crate; empty for an amount.
+std::string counted_thing(const Dimension& unit) {
+  for (const auto& [base, exponent] : unit)
+    if (exponent == 1 && base != "€" && base != "m" && base != "kg" && base != "Wh" && base != "h" && base != "K" &&
+        std::ranges::none_of(chain_words().periods, [&](const ChainPeriod& period) { return period.name == base; }))
+      return base;
+  return {};
+}
+
 /// What the story tells: its quantities, with the words that name what they are of.
 std::optional<std::vector<ChainQuantity>> told_quantities(const ChainText& text, std::vector<std::string>& counted,
                                                           bool money_in_story) {
@@ -426,6 +436,20 @@ std::optional<std::vector<ChainQuantity>> told_quantities(const ChainText& text,
         at += length;
         continue;
       }
+      // "wir sind zu fünft": the people counted in a word.
+      if (const auto group = std::ranges::find_if(
+              lexicon.groups, [&](const auto& entry) { return reader.phrase_at(at, {entry.first}) > 0; });
+          group != lexicon.groups.end()) {
+        const Fraction count = *Fraction::from_decimal(group->second);
+        quantities.push_back({.typed = count,
+                              .shown = sum_text(count),
+                              .unit = {{"person", 1}},
+                              .words_for_numbers = {count},
+                              .clause = clause,
+                              .is_plain_count = true});
+        at += reader.phrase_at(at, {group->first});
+        continue;
+      }
       // "inkl frühstück": what a price holds.
       if (reader.is(at, lexicon.included) && !reader.is_number(at + 1)) {
         at += 2;
@@ -440,7 +464,9 @@ std::optional<std::vector<ChainQuantity>> told_quantities(const ChainText& text,
       }
       // "das kilo 12,90", "liter 1,05 €", "platte 40 x 40 cm": one of a unit or a counted thing, with what it comes to.
       // "packung hat 8 stück", "flasche reicht für 6 gläser": with a verb of holding between.
-      const std::size_t gap = reader.is(at + 1, lexicon.holding) ? 1 : reader.phrase_at(at + 1, lexicon.covering);
+      // "kilo lachs 24 euro": with the name of what it is of between.
+      std::size_t gap = reader.is_plain_word(at + 1) && reader.counted_base(words[at + 1]).empty() ? 1 : 0;
+      gap += reader.is(at + 1 + gap, lexicon.holding) ? 1 : reader.phrase_at(at + 1 + gap, lexicon.covering);
       if (!asks && !reader.is_number(at) && (at == 0 || !reader.is_number(at - 1)) &&
           reader.is_number(at + 1 + gap))
         if (const auto measure = reader.measure_at(at, false); measure && measure->period.empty() && measure->length == 1) {
@@ -563,10 +589,12 @@ std::optional<std::vector<ChainQuantity>> told_quantities(const ChainText& text,
       if (!per) return std::nullopt;
       next += *per;
       // "5 personen, je 400 g": per the thing counted last.
-      if (each_next && *per == 0) {
-        const auto counted_last = std::ranges::find_if(quantities.rbegin(), quantities.rend(), &ChainQuantity::is_plain_count);
+      // "10 kisten je 12 flaschen je 0,33 l": per the flask that the crates are counted in.
+      if (each_next && *per == 0 && !head) {
+        const auto counts_thing = [&](const ChainQuantity& told) { return !counted_thing(told.unit).empty(); };
+        const auto counted_last = std::ranges::find_if(quantities.rbegin(), quantities.rend(), counts_thing);
         if (counted_last == quantities.rend()) return std::nullopt;
-        quantity.unit = times(quantity.unit, counted_last->unit, -1);
+        quantity.unit = times(quantity.unit, {{counted_thing(counted_last->unit), -1}});
         quantity.is_rate = true;
       }
       each_next = false;
@@ -902,6 +930,7 @@ std::optional<QuantityChain> quantity_chain_in(std::string_view message) {
   std::vector<std::string> counted;
   std::optional<std::vector<ChainQuantity>> told = told_quantities(text, counted, money_in_story);
 
+
   if (!told || told->size() < 2 || told->size() > 10) return std::nullopt;
   std::vector<ChainQuantity>& quantities = *told;
   // "ein kilo kostet 3 euro, was kosten 5 kilo": one rate and the amount asked of it is a rule of three, which its own
@@ -965,7 +994,10 @@ std::optional<QuantityChain> quantity_chain_in(std::string_view message) {
   const bool priced = std::ranges::any_of(quantities, [](const ChainQuantity& quantity) {
     return quantity.unit.contains("€");
   });
-  if ((asked->unit == Dimension{{"Wh", 1}} && !priced) ||
+  const bool power = std::ranges::any_of(quantities, [](const ChainQuantity& quantity) {
+    return quantity.unit == Dimension{{"Wh", 1}, {"h", -1}};
+  });
+  if ((asked->unit == Dimension{{"Wh", 1}} && power && !priced) ||
       (asked->whole == QuantityChain::Whole::Up && std::ranges::any_of(quantities, &ChainQuantity::covers)) ||
       std::ranges::any_of(quantities, &ChainQuantity::per_count))
     return std::nullopt;

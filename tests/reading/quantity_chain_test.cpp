@@ -41,6 +41,11 @@ TEST(QuantityChain, MultipliesAndDividesEveryQuantityToTheUnitAsked) {
       {"6 personen, jeder bekommt 2 wuerstchen, packung hat 8 stueck, wie viele packungen", "3/2", "packungen"},
       {"ein gast trinkt 3 glaeser, 40 gaeste, flasche reicht fuer 6 glaeser, wie viele flaschen", "20", "flaschen"},
       {"ein kasten hat 20 flaschen, 0,5 l pro flasche, wie viele liter sind 3 kästen", "30", "l"},
+      {"10 kisten je 12 flaschen je 0,33 l, wie viele liter", "198/5", "l"},
+      {"in der klasse sind 24 kinder, jedes kind bekommt 3 hefte, ein heft kostet 0,89, was kostet das", "1602/25", ""},
+      {"wir sind zu fuenft, pro person 300 g fleisch, das kilo 9,90, was zahlen wir", "297/20", ""},
+      {"fuer 8 leute je 200g lachs, kilo lachs 24 euro, was kostet der lachs", "192/5", ""},
+      {"wasserkocher 1,7 liter von 20 auf 100 grad, 1,163 wh pro liter und grad, wie viele wh", "19771/125", "Wh"},
   };
   expect_read_as(quantity_chain_in, cases, &QuantityChain::unit);
 }
