@@ -47,13 +47,14 @@ struct QuantityChainWords {
   Texts counting;
   Texts how_long;
   Texts lasting;
+  Texts affording;
   Texts function_words;
   Texts included;
   Texts blockers;
 };
 BOOST_DESCRIBE_STRUCT(QuantityChainWords, (),
                       (comment, per, covering, period_articles, joining_per, each, holding, listing, periods, fixed_periods, people, groups, pieces, times,
-                       factors, from, to, sides, priced_by, money_asked, asking, counting, how_long, lasting, function_words,
+                       factors, from, to, sides, priced_by, money_asked, asking, counting, how_long, lasting, affording, function_words,
                        included, blockers))
 
 const QuantityChainWords& chain_words() {
@@ -677,7 +678,7 @@ std::optional<Asked> asked_of(const ChainText& text, const std::vector<ChainQuan
     for (std::size_t at = 0; at < words.size(); ++at) {
       // "wie viele liter sind 3 kästen": the quantity told there is no unit asked.
       if (reader.is_number(at) || (at > 0 && reader.is_number(at - 1))) continue;
-      if (is_one_of(words[at], lexicon.lasting)) lasting = true;
+      if (is_one_of(words[at], lexicon.lasting) || is_one_of(words[at], lexicon.affording)) lasting = true;
       if (words[at] == "€" || begins_with_any(words[at], lexicon.money_asked)) {
         if (named && !asked.is_money) return std::nullopt;
         asked.is_money = true;
@@ -755,8 +756,10 @@ std::optional<Asked> asked_of(const ChainText& text, const std::vector<ChainQuan
     named = true;
   }
   if (!named) return std::nullopt;
+  // "wie viele tage reicht die", "wie viele eis kann ich kaufen": whole ones that a supply or a budget lasts for.
   if (lasting && asked.unit.size() == 1 && asked.unit.begin()->second == 1 &&
-      std::ranges::any_of(lexicon.periods, [&](const ChainPeriod& period) { return asked.unit.contains(period.name); }))
+      (asked.whole == QuantityChain::Whole::Up ||
+       std::ranges::any_of(lexicon.periods, [&](const ChainPeriod& period) { return asked.unit.contains(period.name); })))
     asked.whole = QuantityChain::Whole::Down;
   for (const std::string& period : per) {
     asked.unit = times(asked.unit, {{period, -1}});
@@ -950,6 +953,10 @@ std::optional<QuantityChain> quantity_chain_in(std::string_view message) {
         others.push_back(base);
   std::optional<Asked> asked = asked_of(text, quantities, counted);
   if (!asked) return std::nullopt;
+  // "für 30 € bekomme ich wie viele hefte": what a budget buys wherever the message says so.
+  if (asked->whole == QuantityChain::Whole::Up &&
+      std::ranges::any_of(message_words, [&](const Word& word) { return is_one_of(word.folded, lexicon.affording); }))
+    asked->whole = QuantityChain::Whole::Down;
   // "wie viele tüten": the things counted, as typed.
   for (const Word& word : message_words)
     if (folded_for_units(word.span.in(message)) == asked->shown) {

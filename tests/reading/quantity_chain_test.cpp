@@ -57,6 +57,12 @@ TEST(QuantityChain, CountsWholeThingsUpAndWholeDaysDown) {
   const auto days = quantity_chain_in("hund frisst 300 g am tag, sack 15 kg, wie viele tage reicht der sack");
   ASSERT_TRUE(days);
   EXPECT_EQ(days->whole, QuantityChain::Whole::Down);
+  for (const char* budget : {"ich hab 20 € und ein eis kostet 1,50 €, wie viele eis kann ich kaufen",
+                             "fuer 30 € bekomme ich wie viele hefte, ein heft kostet 0,89"}) {
+    const auto bought = quantity_chain_in(budget);
+    ASSERT_TRUE(bought) << budget;
+    EXPECT_EQ(bought->whole, QuantityChain::Whole::Down) << budget;
+  }
   const auto money = quantity_chain_in("120 m³ wasser im jahr, 5,85 € pro m³, was kostet das im jahr");
   ASSERT_TRUE(money);
   EXPECT_TRUE(money->is_money);
