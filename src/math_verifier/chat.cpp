@@ -1497,6 +1497,14 @@ StepResult area_price_step(MathDemoState& state, std::string_view message, std::
 
 /// "Hochbeet 2 m lang, 80 cm breit, 60 cm hoch, ein Sack Erde hat 40 Liter und kostet 4,50": the volume read from the
 /// clauses of the sizes, the packs that fill it counted whole, and what they cost where one's price is told.
+/// The chain of quantities where the reader of supplies does not show the need of a group in its own terms ("150
+/// gäste, jeder trinkt 2 flaschen, eine kiste hat 20 flaschen"): it stands later, behind the plain problems.
+StepResult quantity_chain_step(MathDemoState& state, std::string_view message, std::uint64_t now_epoch_sec) {
+  if (const auto supply = supply_question_in(message); supply && supply->missing.empty()) return {};
+  return worked_out<quantity_chain_in, work_out_chain, KnownBy<"reading/quantity_chain_words.json">>(state, message,
+                                                                                                     now_epoch_sec);
+}
+
 StepResult pack_fill_step(MathDemoState& state, std::string_view message, std::uint64_t now_epoch_sec) {
   const auto pack = pack_fill_in(message);
   if (!pack) return {};
@@ -2152,6 +2160,10 @@ constexpr ReadingStep kReadingSteps[] = {
     // "jacke 120 euro mit 25 % rabatt plus 5 euro versand": a cost on top of a price worked out, before a reader takes
     // the cost for a number of its own.
     {"price_with_extra", price_with_extra_step},
+    // "5 personen, je 400 g spargel, das kilo 12,90", "3 tabletten am tag, packung 100 stück, wie viele tage": every
+    // quantity multiplied or divided once to the unit asked, before a reader of plain problems, recipes or groups
+    // takes part of them.
+    {"quantity_chain", quantity_chain_step},
     {"plain_problem", priced<plain_problem_in, "reading/plain_problem_words.json">},
     {"rounding", rounding_step},
     // "zaun 20 m, alle 2 m ein pfosten, an beiden enden": the gaps and the posts at the ends, before a supply counts
@@ -2160,9 +2172,6 @@ constexpr ReadingStep kReadingSteps[] = {
     // "150 gäste, jeder trinkt 2 flaschen, eine kiste hat 20 flaschen, wie viele kisten": each number by its role,
     // before a group reads "jeder" as asking what one of the guests pays.
     {"supply", worked_out_unless_missing<supply_question_in, work_out_supply, KnownBy<"reading/supply_words.json">>},
-    // "5 personen, je 400 g spargel, das kilo 12,90", "3 tabletten am tag, packung 100 stück, wie viele tage": every
-    // quantity multiplied or divided once to the unit asked, before a reader of recipes or groups takes part of them.
-    {"quantity_chain", worked_out<quantity_chain_in, work_out_chain, KnownBy<"reading/quantity_chain_words.json">>},
     // "rezept für 4 personen ... für 6": every amount scaled, before a group reads the people as sharing a cost.
     {"recipe", worked_out<recipe_question_in, work_out_recipe, KnownBy<"reading/recipe_words.json">>},
     {"group_share", group_share_step},
