@@ -613,7 +613,7 @@ std::optional<std::vector<ChainQuantity>> told_quantities(const ChainText& text,
         std::ranges::copy(head->words_for_numbers, std::back_inserter(quantity.words_for_numbers));
         head.reset();
       } else if (quantity.typed == one() && quantity.numbers.size() + quantity.words_for_numbers.size() == 1 &&
-                 quantity.unit.size() == 1 && quantity.unit.begin()->second == 1 && !quantity.is_rate &&
+                 quantity.unit.size() == 1 && quantity.unit.begin()->second > 0 && !quantity.is_rate &&
                  reader.number_follows(next, lexicon.listing)) {
         // "ein schritt 70 cm", "ein gast trinkt 3 gläser": one of a thing, and what it comes to.
         head = std::move(quantity);
@@ -627,12 +627,27 @@ std::optional<std::vector<ChainQuantity>> told_quantities(const ChainText& text,
         quantity.scale = (quantity.scale * prefix->scale).value_or(quantity.scale);
         prefix.reset();
       }
-      // "2 erwachsene und 3 kinder": counts of one kind, told one after the other, are one count.
-      if (quantity.is_plain_count && quantities.size() > first_here && quantities.back().is_plain_count &&
+      // "2 erwachsene und 3 kinder", "3 kg äpfel und 2 kg birnen": counts or amounts of one kind, told one after the
+      // other, are one; lengths side by side are the sides of an area.
+      const bool amount = !quantity.is_rate && quantity.unit.size() == 1 && quantity.unit.begin()->second == 1 &&
+                          quantity.unit != Dimension{{"m", 1}} && at > 0 && reader.is(at - 1, lexicon.listing);
+      if ((quantity.is_plain_count || amount) && quantities.size() > first_here &&
+          (quantities.back().is_plain_count || amount) && !quantities.back().is_rate &&
           quantities.back().unit == quantity.unit && quantities.back().clause == clause) {
+        // "2 kg mehl und 500 g zucker": the second in the unit of the first.
         ChainQuantity& before = quantities.back();
-        before.typed = (before.typed + quantity.typed).value_or(before.typed);
-        before.shown = "(" + before.shown + " + " + quantity.shown + ")";
+        const auto ratio = quantity.scale / before.scale;
+        const auto added = ratio ? quantity.typed * *ratio : std::nullopt;
+        const auto sum = added ? before.typed + *added : std::nullopt;
+        if (!sum) return std::nullopt;
+        before.typed = *sum;
+        const std::string shown_before =
+            before.shown.starts_with('(') ? before.shown.substr(1, before.shown.size() - 2) : before.shown;
+        before.shown = "(" + shown_before + " + " + quantity.shown +
+                       (*ratio == one() ? "" : (ratio->numerator() == 1
+                                                    ? " / " + sum_text(*Fraction::of(ratio->denominator(), 1))
+                                                    : " * " + sum_text(*ratio))) +
+                       ")";
         std::ranges::copy(quantity.numbers, std::back_inserter(before.numbers));
         std::ranges::copy(quantity.words_for_numbers, std::back_inserter(before.words_for_numbers));
       } else {

@@ -18,6 +18,10 @@ TEST(QuantityChain, MultipliesAndDividesEveryQuantityToTheUnitAsked) {
       {"wir sind 4 erwachsene und 2 kinder, pro person 0,25 l saft, flasche 1 l 1,99 €, was kostet das", "597/200",
        ""},
       {"3 kinder, jedes kind 2 euro taschengeld pro woche, wie viel im jahr", "312", ""},
+      // Amounts of one kind told one after the other add up first, in the unit of the first.
+      {"3 kg äpfel und 2 kg birnen, das kilo 2 euro, was kostet das", "10", ""},
+      {"2 kg mehl und 500 g zucker, kilo 1 euro, was kostet das", "5/2", ""},
+      {"ein liter milch kostet 1,19, wir trinken 2 liter am tag, wie viel im jahr", "8687/10", ""},
       // Sides make an area or a volume, at a price or a density per it.
       {"pool 4 m lang, 3 m breit, 1,2 m hoch gefüllt, wasser 4,20 € pro m³, was kostet die füllung", "1512/25", ""},
       {"beet 3 m x 1,5 m, 6 pflanzen pro m², wie viele pflanzen", "27", "pflanzen"},
