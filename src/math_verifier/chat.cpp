@@ -52,6 +52,7 @@
 #include "reading/portions.h"
 #include "reading/posts_along.h"
 #include "reading/price_question.h"
+#include "reading/quantity_chain.h"
 #include "reading/rate_story.h"
 #include "reading/ratio_split.h"
 #include "reading/recipe_scaling.h"
@@ -382,6 +383,23 @@ MathReport work_out_supply(MathDemoState& state, const SupplyQuestion& question)
   const std::string amount = german_amount(*value);
   std::string prose = kMathVerifierTexts.fill("whole_containers", plain_number(whole), question.containers,
                                               question.shown, amount.starts_with("≈ ") ? amount : "= " + amount);
+  return reworded(state, std::move(report), std::move(prose));
+}
+
+/// "5 * 400 * 12,9 / 1000 = 25,8 €", and the whole things that takes where it counts them ("113 Platten"), or the
+/// whole periods that a supply lasts ("33 Tage").
+MathReport work_out_chain(MathDemoState& state, const QuantityChain& chain) {
+  if (chain.is_money) return with_cents(state, work_out_sum(state, chain.sum, false), true);
+  const std::string shown = replace_all(chain.sum, ".", ",");
+  MathReport report = work_out_asked(state, chain.sum, shown, chain.unit);
+  const auto value = exact_value_of(report.input_expression);
+  if (chain.whole == QuantityChain::Whole::No || !report.is_valid_and_consistent || !value || value->is_whole())
+    return report;
+  const bool up = chain.whole == QuantityChain::Whole::Up;
+  const double whole = up ? std::ceil(value->to_double() - 1e-9) : std::floor(value->to_double() + 1e-9);
+  const std::string amount = german_amount(*value);
+  std::string prose = kMathVerifierTexts.fill(up ? "whole_containers" : "whole_periods", plain_number(whole),
+                                              chain.unit, shown, amount.starts_with("≈ ") ? amount : "= " + amount);
   return reworded(state, std::move(report), std::move(prose));
 }
 
@@ -1525,6 +1543,14 @@ StepResult area_price_step(MathDemoState& state, std::string_view message, std::
 
 /// "Hochbeet 2 m lang, 80 cm breit, 60 cm hoch, ein Sack Erde hat 40 Liter und kostet 4,50": the volume read from the
 /// clauses of the sizes, the packs that fill it counted whole, and what they cost where one's price is told.
+/// The chain of quantities where the reader of supplies does not show the need of a group in its own terms ("150
+/// gäste, jeder trinkt 2 flaschen, eine kiste hat 20 flaschen"): it stands later, behind the plain problems.
+StepResult quantity_chain_step(MathDemoState& state, std::string_view message, std::uint64_t now_epoch_sec) {
+  if (const auto supply = supply_question_in(message); supply && supply->missing.empty()) return {};
+  return worked_out<quantity_chain_in, work_out_chain, KnownBy<"reading/quantity_chain_words.json">>(state, message,
+                                                                                                     now_epoch_sec);
+}
+
 StepResult pack_fill_step(MathDemoState& state, std::string_view message, std::uint64_t now_epoch_sec) {
   const auto pack = pack_fill_in(message);
   if (!pack) return {};
@@ -2195,6 +2221,10 @@ constexpr ReadingStep kReadingSteps[] = {
     // "jacke 120 euro mit 25 % rabatt plus 5 euro versand": a cost on top of a price worked out, before a reader takes
     // the cost for a number of its own.
     {"price_with_extra", price_with_extra_step},
+    // "5 personen, je 400 g spargel, das kilo 12,90", "3 tabletten am tag, packung 100 stück, wie viele tage": every
+    // quantity multiplied or divided once to the unit asked, before a reader of plain problems, recipes or groups
+    // takes part of them.
+    {"quantity_chain", quantity_chain_step},
     {"plain_problem", priced<plain_problem_in, "reading/plain_problem_words.json">},
     {"rounding", rounding_step},
     // "zaun 20 m, alle 2 m ein pfosten, an beiden enden": the gaps and the posts at the ends, before a supply counts

@@ -282,8 +282,19 @@ std::vector<AskedQuantity> asked_quantities(std::string_view message) {
     if (!unit) continue;
     const std::size_t last = index + length - 1;
     const bool behind_number = index > 0 && sentence.is_number[index - 1];
-    const bool in_rate =
-        sentence.after_slash(index) || (index > 0 && is_one_of(words[index - 1].folded, lexicon.per_words));
+    // "1,163 wh pro liter und grad, kwh 0,35 €", "… und grad, wie viele wh": a unit joined to the one a rate is per,
+    // where values or a question follow, is part of that rate; "pace pro km und km/h" at the end asks for a second
+    // value.
+    const auto goes_on = [&] {
+      for (std::size_t next = index + 1; next < words.size(); ++next)
+        if (sentence.is_number[next] || is_one_of(words[next].folded, {"wie", "was", "wieviel", "wieviele"}))
+          return true;
+      return false;
+    };
+    const bool joins_rate = index > 2 && words[index - 1].folded == "und" &&
+                            is_one_of(words[index - 3].folded, lexicon.per_words) && goes_on();
+    const bool in_rate = sentence.after_slash(index) ||
+                         (index > 0 && is_one_of(words[index - 1].folded, lexicon.per_words)) || joins_rate;
     // "..., kwh?", "pace pro km und km/h": a unit of more than a letter asked alone.
     const bool alone = sentence.begins_clause(index) && sentence.stands_alone(last) &&
                        sentence.phrase(index, length).in(message).size() > 1;

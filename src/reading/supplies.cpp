@@ -250,6 +250,8 @@ std::optional<SupplyQuestion> supply_question_in(std::string_view message) {
                         is_compound_of(one.noun, need_of->noun) ||
                         (is_stem_word(one.noun, lexicon.people) && is_stem_word(need_of->noun, lexicon.people)));
     if (!alike || one.value == Fraction()) return std::nullopt;
+    // "ich hab 20 €, ein eis kostet 1,50 €, wie viele eis": what money buys is counted down, not up to containers.
+    if (one.unit && one.unit->quantity == "Geldbetrag") return std::nullopt;
     found.sum = fmt::format("{} / {}", need_sum.contains(' ') ? "(" + need_sum + ")" : need_sum, decimal(one.value));
     found.shown = fmt::format("{} / {}", need_shown.contains(' ') ? "(" + need_shown + ")" : need_shown,
                               shown_value(one, message));

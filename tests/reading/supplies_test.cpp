@@ -37,6 +37,8 @@ TEST(Supplies, AsksWhatAContainerHoldsAndLeavesOtherStoriesAlone) {
        {"3 kisten à 20 flaschen, 17 getrunken, wie viele übrig", "wir sind 5, rechnung 137,50, wie viel pro person",
         "eine kiste hat 20 flaschen, jeder trinkt 250 g, 10 gäste, wie viele kisten",
         "wie viele flaschen zu 0,89 kann ich mit 10 euro kaufen",
+        // What a budget buys is no container to be filled up to the next whole one.
+        "ich hab 20 € und ein eis kostet 1,50 €, wie viele eis kann ich kaufen",
         // A share per a period is a rate, which the readers of rates put together with the period asked.
         "3 kinder, jedes trinkt 0,5 l milch am tag, wie viel liter in einer woche"})
     EXPECT_FALSE(supply_question_in(message)) << message;
