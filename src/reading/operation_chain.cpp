@@ -419,7 +419,8 @@ std::optional<OperationChain> operation_chain_in(std::string_view message) {
                        }))};
   // "welche zahl mal sich selbst mal sich selbst gibt 343": the unknown times itself is its power.
   std::string power = replace_all(parsed->sum, " ", "");
-  const auto factors = split(replace_all(replace_all(power, "(", ""), ")", ""), "*");
+  const std::string unbracketed = replace_all(replace_all(power, "(", ""), ")", "");
+  const auto factors = split(unbracketed, "*");
   const bool is_product_of_unknowns =
       factors.size() >= 3 && std::ranges::all_of(factors, [](std::string_view factor) { return factor == "x"; });
   if (is_product_of_unknowns) power = fmt::format("x^{}", factors.size());
