@@ -21,9 +21,10 @@ struct FollowUpWords {
   std::vector<Texts> same_kinds;
   Texts conversion_words;
   Texts lead_ins;
+  Texts same_question;
 };
 BOOST_DESCRIBE_STRUCT(FollowUpWords, (),
-                      (comment, openings, back_references, asks, articles, same_kinds, conversion_words, lead_ins))
+                      (comment, openings, back_references, asks, articles, same_kinds, conversion_words, lead_ins, same_question))
 
 const FollowUpWords& follow_up_words() {
   static const FollowUpWords words = read_asset<FollowUpWords>("reading/follow_up_words.json");
@@ -134,7 +135,7 @@ bool names_only_amounts(std::string_view message, const std::vector<Amount>& tol
                                                   words[index + 1].span.overlaps(amount.number));
     });
     if (!of_an_amount && !is_one_of(word.folded, lexicon.openings) && !is_one_of(word.folded, lexicon.articles) &&
-        !is_one_of(word.folded, lexicon.lead_ins))
+        !is_one_of(word.folded, lexicon.lead_ins) && !is_one_of(word.folded, lexicon.same_question))
       return false;
   }
   return true;
