@@ -120,8 +120,9 @@ std::optional<FollowedQuestion> followed_question(MathDemoState& math, const Cha
                             saying_what_was_carried(math, joined[at], before.question, std::move(*answer))};
   }
   if (!closer) return std::nullopt;
-  return FollowedQuestion{joined[*closer].text, saying_what_was_carried(math, joined[*closer], before.question,
-                                                                        *checked_answer(math, joined[*closer].text, now))};
+  return FollowedQuestion{joined[*closer].text,
+                          saying_what_was_carried(math, joined[*closer], before.question,
+                                                  *checked_answer(math, joined[*closer].text, now))};
 }
 
 }  // namespace
@@ -139,8 +140,8 @@ void solve_math(Turn& turn) {
     bool kept_open = false;
     // A message that is complete on its own is read alone; one that goes on from the question before is read with it.
     // A request to act ("stell die heizung auf 21 °C") asks nothing of the question before.
-    if (const auto before = question_before(*math, turn, previous);
-        before && !gives_result(answer) && !turn.requests_to_act.any() &&
+    const std::optional<ChatMathQuestion> before = question_before(*math, turn, previous);
+    if (before && !gives_result(answer) && !turn.requests_to_act.any() &&
         (reads_as_follow_up(query) || !before->answered)) {
       const auto published = math->last_report;
       if (std::optional<FollowedQuestion> followed = followed_question(*math, *before, query, now)) {
@@ -151,10 +152,9 @@ void solve_math(Turn& turn) {
         // "und 3 kg?" after a share in percent: what fits nowhere in the question before is said so, and that
         // question stays the one to go on from.
         kept_open = true;
-        answer = MathChatAnswer{.report = refuse_unread_parts(
-                                    *math, query,
-                                    kTurnTexts.fill("maths.follow_up_unread", query,
-                                                    trim_any(before->question, U" ?!.,")))};
+        answer = MathChatAnswer{
+            .report = refuse_unread_parts(
+                *math, query, kTurnTexts.fill("maths.follow_up_unread", query, trim_any(before->question, U" ?!.,")))};
       } else {
         math->last_report = published;
       }

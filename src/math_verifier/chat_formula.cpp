@@ -1139,40 +1139,45 @@ std::optional<std::string> values_asked_for(std::string_view message) {
   if (std::ranges::any_of(message, is_ascii_digit)) return std::nullopt;
   const ChatFormulaTable& table = chat_formula_table();
   const std::string folded = folded_for_units(message);
-  for (const ChatFormula& formula : table.formulas) {
-    // A cue names the formula as a word of its own or inflected ("kinetische"), not inside a longer word
-    // ("Raumvolumen" is no "Raum").
-    // "der Raum ist groß", "wir grillen im Garten": a room or a garden names a shape only beside the quantity asked
-    // of it, "die Fläche von meinem Garten".
-    const std::string target(trim(split_once(formula.equation, "=")->first));
-    const std::vector<std::string> named = named_symbols(message);
-    const bool names_target = std::ranges::find(named, target) != named.end();
-    const auto names = [&](const std::string& cue) {
-      // A shape is asked for by its own name; a thing that has it ("Pizza", "Tonne") only beside the measure asked.
-      const ChatShape* shape = shape_called(formula.shape);
-      const bool everyday = is_one_of(cue, table.everyday_cues) || (shape && cue != shape->words.front());
-      if (everyday && !names_target) return false;
-      return std::ranges::any_of(
-          split_words(folded, [](char32_t c) { return !is_alphabetic(c); }),
-          [&](std::string_view word) { return word.starts_with(cue) && word.size() <= cue.size() + 3; });
-    };
-    if (std::ranges::none_of(formula.cues, names)) continue;
-    const auto [left, right] = *split_once(formula.equation, "=");
-    Texts wanted;
-    for (const std::string& name : names_in(right)) {
-      if (std::ranges::find(table.constants, name, &std::pair<std::string, std::string>::first) !=
-          table.constants.end())
-        continue;
-      // "Kreis" asks for a radius, which a lever's arm is too.
-      const auto size = std::ranges::find(table.size_names, name, &std::pair<std::string, std::string>::first);
-      if (!formula.shape.empty() && size != table.size_names.end()) {
-        wanted.push_back(fmt::format("{} ({})", name, size->second));
-        continue;
+  const std::vector<std::string> named = named_symbols(message);
+  // "umfang eines kreises", "welches volumen hat ein zylinder": of the formulas of a shape, the one of the quantity
+  // asked, before any other that the shape's name calls up.
+  for (const bool of_named_target : {true, false}) {
+    for (const ChatFormula& formula : table.formulas) {
+      // A cue names the formula as a word of its own or inflected ("kinetische"), not inside a longer word
+      // ("Raumvolumen" is no "Raum").
+      // "der Raum ist groß", "wir grillen im Garten": a room or a garden names a shape only beside the quantity asked
+      // of it, "die Fläche von meinem Garten".
+      const std::string target(trim(split_once(formula.equation, "=")->first));
+      const bool names_target = std::ranges::find(named, target) != named.end();
+      if (of_named_target && !names_target) continue;
+      const auto names = [&](const std::string& cue) {
+        // A shape is asked for by its own name; a thing that has it ("Pizza", "Tonne") only beside the measure asked.
+        const ChatShape* shape = shape_called(formula.shape);
+        const bool everyday = is_one_of(cue, table.everyday_cues) || (shape && cue != shape->words.front());
+        if (everyday && !names_target) return false;
+        return std::ranges::any_of(
+            split_words(folded, [](char32_t c) { return !is_alphabetic(c); }),
+            [&](std::string_view word) { return word.starts_with(cue) && word.size() <= cue.size() + 3; });
+      };
+      if (std::ranges::none_of(formula.cues, names)) continue;
+      const auto [left, right] = *split_once(formula.equation, "=");
+      Texts wanted;
+      for (const std::string& name : names_in(right)) {
+        if (std::ranges::find(table.constants, name, &std::pair<std::string, std::string>::first) !=
+            table.constants.end())
+          continue;
+        // "Kreis" asks for a radius, which a lever's arm is too.
+        const auto size = std::ranges::find(table.size_names, name, &std::pair<std::string, std::string>::first);
+        if (!formula.shape.empty() && size != table.size_names.end()) {
+          wanted.push_back(fmt::format("{} ({})", name, size->second));
+          continue;
+        }
+        const auto word = std::ranges::find(table.quantity_words, name, &std::pair<std::string, std::string>::second);
+        wanted.push_back(word == table.quantity_words.end() ? name : fmt::format("{} ({})", name, word->first));
       }
-      const auto word = std::ranges::find(table.quantity_words, name, &std::pair<std::string, std::string>::second);
-      wanted.push_back(word == table.quantity_words.end() ? name : fmt::format("{} ({})", name, word->first));
+      return kMathVerifierTexts.fill("values_missing", trim(formula.equation), join(wanted, ", "));
     }
-    return kMathVerifierTexts.fill("values_missing", trim(formula.equation), join(wanted, ", "));
   }
   return std::nullopt;
 }

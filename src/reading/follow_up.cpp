@@ -24,7 +24,8 @@ struct FollowUpWords {
   Texts same_question;
 };
 BOOST_DESCRIBE_STRUCT(FollowUpWords, (),
-                      (comment, openings, back_references, asks, articles, same_kinds, conversion_words, lead_ins, same_question))
+                      (comment, openings, back_references, asks, articles, same_kinds, conversion_words, lead_ins,
+                       same_question))
 
 const FollowUpWords& follow_up_words() {
   static const FollowUpWords words = read_asset<FollowUpWords>("reading/follow_up_words.json");
@@ -162,12 +163,10 @@ std::vector<TextSpan> amounts_kept(std::string_view before, const std::vector<Te
       // "4 personen", "5 %", "2.500 €"; not the "und" of "36 und" nor the "x" of "7,5 x 4 m".
       const FollowUpWords& lexicon = follow_up_words();
       const bool is_sign = !amount.kind.empty() && std::ranges::none_of(amount.kind, is_ascii_alpha);
-      const bool is_lexicon_word = is_one_of(amount.kind, lexicon.openings) ||
-                                   is_one_of(amount.kind, lexicon.articles) ||
-                                   is_one_of(amount.kind, lexicon.lead_ins) ||
-                                   is_one_of(amount.kind, lexicon.conversion_words);
-      const bool with_kind =
-          !amount.quantity.empty() || is_sign || (amount.kind.size() > 1 && !is_lexicon_word);
+      const bool is_lexicon_word =
+          is_one_of(amount.kind, lexicon.openings) || is_one_of(amount.kind, lexicon.articles) ||
+          is_one_of(amount.kind, lexicon.lead_ins) || is_one_of(amount.kind, lexicon.conversion_words);
+      const bool with_kind = !amount.quantity.empty() || is_sign || (amount.kind.size() > 1 && !is_lexicon_word);
       kept.push_back(with_kind ? amount.whole : amount.number);
     }
   if (kept.empty()) {
@@ -203,8 +202,8 @@ std::optional<JoinedQuestion> with_amounts_replaced(std::string_view before, std
     if (!chosen) return std::nullopt;
     // A bare number keeps the unit of the one it replaces: "und von 400?".
     const TextSpan span = amount.kind.empty() ? old[*chosen].number : old[*chosen].whole;
-    replacements.emplace_back(span, std::string(amount.kind.empty() ? amount.number.in(message)
-                                                                    : amount.whole.in(message)));
+    replacements.emplace_back(span,
+                              std::string(amount.kind.empty() ? amount.number.in(message) : amount.whole.in(message)));
     replaced.push_back(old[*chosen].whole);
   }
   return JoinedQuestion{with_spans_replaced(before, replacements), amounts_kept(before, replaced)};
@@ -225,8 +224,8 @@ std::optional<JoinedQuestion> with_unit_replaced(std::string_view before, std::s
     const bool with_conversion_word =
         !asked_words.empty() && is_one_of(asked_words.front().folded, follow_up_words().conversion_words);
     return JoinedQuestion{
-        with_spans_replaced(before, {{asked.span, std::string(with_conversion_word ? trim_any(rest, U" ?!.,")
-                                                                                   : unit_text)}}),
+        with_spans_replaced(before,
+                            {{asked.span, std::string(with_conversion_word ? trim_any(rest, U" ?!.,") : unit_text)}}),
         amounts_kept(before, {})};
   }
   return JoinedQuestion{std::string(trim_any(before, U" ?!.")) + " " + std::string(rest), amounts_kept(before, {})};

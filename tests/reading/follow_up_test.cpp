@@ -15,8 +15,9 @@ Texts joined_texts(const QuestionBefore& before, std::string_view message) {
 }
 
 TEST(FollowUps, KnowsAMessageThatGoesOnFromTheOneBefore) {
-  for (const char* message : {"und 18 %?", "Und in Metern?", "und der umfang", "was kosten dann 3,5 kg", "4 cm",
-                              "es sind 30 m²", "ok und bei 5 prozent", "was ist mit 3 personen", "wie viel ist davon 20 %"})
+  for (const char* message :
+       {"und 18 %?", "Und in Metern?", "und der umfang", "was kosten dann 3,5 kg", "4 cm", "es sind 30 m²",
+        "ok und bei 5 prozent", "was ist mit 3 personen", "wie viel ist davon 20 %"})
     EXPECT_TRUE(reads_as_follow_up(message)) << message;
   for (const char* message : {"wie viel sind 17 mal 23?", "was kostet ein kilo äpfel", "fläche eines kreises"})
     EXPECT_FALSE(reads_as_follow_up(message)) << message;
