@@ -43,18 +43,13 @@ std::size_t phrase_length_at(const std::vector<Word>& words, std::size_t at, std
 
 /// How many words at the beginning open the message as a follow-up: "ok und dann" are three.
 std::size_t opening_words(const std::vector<Word>& words) {
-  std::size_t at = 0;
-  for (bool found = true; found;) {
-    found = false;
+  for (std::size_t at = 0;;) {
     std::size_t longest = 0;
     for (const std::string& opening : follow_up_words().openings)
       longest = std::max(longest, phrase_length_at(words, at, opening));
-    if (longest > 0 && at + longest <= words.size()) {
-      at += longest;
-      found = true;
-    }
+    if (longest == 0) return at;
+    at += longest;
   }
-  return at;
 }
 
 /// What the message names after its opening, without the question mark and the article: "umfang" of "und der
