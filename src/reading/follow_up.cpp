@@ -22,10 +22,11 @@ struct FollowUpWords {
   Texts conversion_words;
   Texts lead_ins;
   Texts same_question;
+  Texts operations;
 };
 BOOST_DESCRIBE_STRUCT(FollowUpWords, (),
                       (comment, openings, back_references, asks, articles, same_kinds, conversion_words, lead_ins,
-                       same_question))
+                       same_question, operations))
 
 const FollowUpWords& follow_up_words() {
   static const FollowUpWords words = read_asset<FollowUpWords>("reading/follow_up_words.json");
@@ -84,13 +85,15 @@ std::vector<Amount> amounts_in(std::string_view message) {
   std::vector<Amount> amounts;
   for (const NumberPart& number : numbers_in(message)) {
     Amount amount{.number = number.span, .whole = number.span};
+    const TextSpan word = with_next_word(message, number.span);
+    const std::string_view behind = trim(message.substr(number.span.end, word.end - number.span.end));
     if (const auto unit = unit_behind(message, number.span)) {
       amount.whole.end = unit->span.end;
       amount.kind = unit->symbol;
       amount.quantity = unit->quantity;
-    } else if (const TextSpan word = with_next_word(message, number.span); word != number.span) {
+    } else if (!behind.empty() && !is_one_of(folded_for_reading(behind), follow_up_words().operations)) {
       amount.whole = word;
-      amount.kind = kind_of_word(trim(message.substr(number.span.end, word.end - number.span.end)));
+      amount.kind = kind_of_word(behind);
     }
     // "13:05": a time of day, not a bare number.
     if (amount.kind.empty() && ((number.span.end < message.size() && message[number.span.end] == ':') ||

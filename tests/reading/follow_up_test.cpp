@@ -35,6 +35,7 @@ TEST(FollowUps, PutsWhatTheFollowUpNamesInPlaceOfItsKindInTheQuestionBefore) {
        "pizza für 4 personen kostet 36 €, was kostet sie für 3 leute"},
       {"was kosten 3 brötchen zu je 0,45 €", "und 7?", "was kosten 7 brötchen zu je 0,45 €"},
       {"5 meilen in km", "und 10?", "10 meilen in km"},
+      {"was ist 2 hoch 10", "und hoch 12?", "was ist 2 hoch 12"},
       {"was sind 12 % von 350", "un 18%?", "was sind 18% von 350"},
       {"2500 € bei 3 % zinsen für 4 jahre", "das gleiche für 6 jahre", "2500 € bei 3 % zinsen für 6 jahre"},
       {"60 meilen in km", "und in metern?", "60 meilen in metern"},
