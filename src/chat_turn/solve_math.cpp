@@ -147,7 +147,7 @@ void solve_math(Turn& turn) {
       if (std::optional<FollowedQuestion> followed = followed_question(*math, *before, query, now)) {
         question = std::move(followed->question);
         answer = std::move(followed->answer);
-      } else if (!answer && (opens_as_follow_up(query) || !before->asked_values.empty()) &&
+      } else if (!answer && (opens_as_follow_up(query) || (!before->asked_values.empty() && !asks_anything(query))) &&
                  !numbers_in(query).empty()) {
         // "und 3 kg?" after a share in percent: what fits nowhere in the question before is said so, and that
         // question stays the one to go on from.
