@@ -140,14 +140,14 @@ void solve_math(Turn& turn) {
     bool kept_open = false;
     // A message that is complete on its own is read alone; one that goes on from the question before is read with it.
     // A request to act ("stell die heizung auf 21 °C") asks nothing of the question before.
-    if (const auto before = question_before(*math, turn, previous); before && !gives_result(answer) &&
-                                                                    !turn.requests_to_act.any() &&
-                                                                    (reads_as_follow_up(query) || !before->answered)) {
+    const std::optional<ChatMathQuestion> before = question_before(*math, turn, previous);
+    if (before && !gives_result(answer) && !turn.requests_to_act.any() &&
+        (reads_as_follow_up(query) || !before->answered)) {
       const auto published = math->last_report;
       if (std::optional<FollowedQuestion> followed = followed_question(*math, *before, query, now)) {
         question = std::move(followed->question);
         answer = std::move(followed->answer);
-      } else if (!answer && (opens_as_follow_up(query) || !before->asked_values.empty()) &&
+      } else if (!answer && (opens_as_follow_up(query) || (!before->asked_values.empty() && !asks_anything(query))) &&
                  !numbers_in(query).empty()) {
         // "und 3 kg?" after a share in percent: what fits nowhere in the question before is said so, and that
         // question stays the one to go on from.

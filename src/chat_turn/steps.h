@@ -40,6 +40,9 @@ void route_by_entropy(Turn& turn);
 void consult_chess(Turn& turn);
 void solve_word_puzzle(Turn& turn);
 void mentor_sudoku(Turn& turn);
+/// The maths of the message; of the message read with the maths question right before it where it goes on from that
+/// one ("und 18 %?", "was kosten dann 3,5 kg", "4 cm" after the reply asked for a radius), saying what it carried
+/// over. Nothing carries after a pause or a message of another topic.
 void solve_math(Turn& turn);
 void run_habits(Turn& turn);
 void solve_reasoning_task(Turn& turn);

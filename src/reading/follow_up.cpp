@@ -21,9 +21,13 @@ struct FollowUpWords {
   std::vector<Texts> same_kinds;
   Texts conversion_words;
   Texts lead_ins;
+  Texts same_question;
+  Texts operations;
+  Texts pointers;
 };
 BOOST_DESCRIBE_STRUCT(FollowUpWords, (),
-                      (comment, openings, back_references, asks, articles, same_kinds, conversion_words, lead_ins))
+                      (comment, openings, back_references, asks, articles, same_kinds, conversion_words, lead_ins,
+                       same_question, operations, pointers))
 
 const FollowUpWords& follow_up_words() {
   static const FollowUpWords words = read_asset<FollowUpWords>("reading/follow_up_words.json");
@@ -41,18 +45,13 @@ std::size_t phrase_length_at(const std::vector<Word>& words, std::size_t at, std
 
 /// How many words at the beginning open the message as a follow-up: "ok und dann" are three.
 std::size_t opening_words(const std::vector<Word>& words) {
-  std::size_t at = 0;
-  for (bool found = true; found;) {
-    found = false;
+  for (std::size_t at = 0;;) {
     std::size_t longest = 0;
     for (const std::string& opening : follow_up_words().openings)
       longest = std::max(longest, phrase_length_at(words, at, opening));
-    if (longest > 0 && at + longest <= words.size()) {
-      at += longest;
-      found = true;
-    }
+    if (longest == 0) return at;
+    at += longest;
   }
-  return at;
 }
 
 /// What the message names after its opening, without the question mark and the article: "umfang" of "und der
@@ -87,13 +86,15 @@ std::vector<Amount> amounts_in(std::string_view message) {
   std::vector<Amount> amounts;
   for (const NumberPart& number : numbers_in(message)) {
     Amount amount{.number = number.span, .whole = number.span};
+    const TextSpan word = with_next_word(message, number.span);
+    const std::string_view behind = trim(message.substr(number.span.end, word.end - number.span.end));
     if (const auto unit = unit_behind(message, number.span)) {
       amount.whole.end = unit->span.end;
       amount.kind = unit->symbol;
       amount.quantity = unit->quantity;
-    } else if (const TextSpan word = with_next_word(message, number.span); word != number.span) {
+    } else if (!behind.empty() && !is_one_of(folded_for_reading(behind), follow_up_words().operations)) {
       amount.whole = word;
-      amount.kind = kind_of_word(trim(message.substr(number.span.end, word.end - number.span.end)));
+      amount.kind = kind_of_word(behind);
     }
     // "13:05": a time of day, not a bare number.
     if (amount.kind.empty() && ((number.span.end < message.size() && message[number.span.end] == ':') ||
@@ -123,18 +124,18 @@ bool is_count(const Amount& amount) {
   return amount.quantity.empty() && std::ranges::none_of(amount.kind, [](char c) { return !is_ascii_alpha(c); });
 }
 
-/// Whether `message` names nothing but its amounts `told`: "und bei 4 m?" does, "und bei 4 m länge?" names a side.
+/// Whether `message` names nothing but its amounts `told`, with the small words around them: "und bei 4 m?" does,
+/// "und bei 4 m länge?" names a side and "umfang 7x4" a quantity.
 bool names_only_amounts(std::string_view message, const std::vector<Amount>& told) {
   const FollowUpWords& lexicon = follow_up_words();
   const std::vector<Word> words = words_in(message);
   for (std::size_t index = opening_words(words); index < words.size(); ++index) {
-    const Word& word = words[index];
-    const bool of_an_amount = std::ranges::any_of(told, [&](const Amount& amount) {
-      return word.span.overlaps(amount.whole) || (word.folded == amount.word_before && index + 1 < words.size() &&
-                                                  words[index + 1].span.overlaps(amount.number));
-    });
-    if (!of_an_amount && !is_one_of(word.folded, lexicon.openings) && !is_one_of(word.folded, lexicon.articles) &&
-        !is_one_of(word.folded, lexicon.lead_ins))
+    const std::string& word = words[index].folded;
+    const bool of_an_amount =
+        std::ranges::any_of(told, [&](const Amount& amount) { return words[index].span.overlaps(amount.whole); });
+    if (!of_an_amount && !is_one_of(word, lexicon.openings) && !is_one_of(word, lexicon.articles) &&
+        !is_one_of(word, lexicon.lead_ins) && !is_one_of(word, lexicon.same_question) &&
+        !is_one_of(word, lexicon.conversion_words) && !is_one_of(word, lexicon.operations))
       return false;
   }
   return true;
@@ -194,7 +195,7 @@ std::optional<JoinedQuestion> with_amounts_replaced(std::string_view before, std
     }
     // "und 7?" after "was kosten 3 brötchen zu je 0,45 €": a bare number stands for the only count, and "und 10?"
     // after "5 meilen in km" for the only amount.
-    if (!chosen && amount.kind.empty() && std::ranges::count_if(old, is_count) == 1)
+    if (!chosen && amount.kind.empty() && told.size() == 1 && std::ranges::count_if(old, is_count) == 1)
       chosen = static_cast<std::size_t>(std::ranges::find_if(old, is_count) - old.begin());
     if (!chosen && amount.kind.empty() && old.size() == 1 && told.size() == 1) chosen = 0;
     if (!chosen) return std::nullopt;
@@ -274,6 +275,47 @@ std::vector<JoinedQuestion> as_values_asked(const QuestionBefore& before, std::s
   return questions;
 }
 
+/// The amounts of `message` counted as the person told them: "2 std 50 min" and "13:05" are one each.
+std::size_t amounts_told(std::string_view message, const std::vector<Amount>& amounts) {
+  std::size_t count = 0;
+  for (std::size_t index = 0; index < amounts.size(); ++index) {
+    const bool goes_on_from_last =
+        index > 0 &&
+        trim(message.substr(amounts[index - 1].whole.end, amounts[index].number.begin - amounts[index - 1].whole.end))
+                .find_first_not_of(":") == std::string_view::npos &&
+        amounts[index - 1].quantity == amounts[index].quantity;
+    if (!goes_on_from_last) ++count;
+  }
+  return count;
+}
+
+/// Whether `message` tells on the story of `before`, so that the two read as one question.
+bool tells_on(const QuestionBefore& before, std::string_view message) {
+  const std::vector<Amount> amounts = amounts_in(message);
+  const TextSpan asking = asking_clause(message);
+  const bool asks = asking.begin < asking.end;
+  const bool opens = opens_as_follow_up(message);
+  // Two messages that ask nothing are two things told, not a question: "ich trinke 2 liter wasser am tag" and "wir
+  // haben 3 stunden gewartet". Only the values asked for may come alone: "4 cm".
+  if (!asks_anything(std::string(before.text) + " " + std::string(message)) && before.asked_values.empty())
+    return false;
+  if (amounts.empty()) {
+    // A question without values of its own asks about the values told before where it points back to them ("was ist
+    // meine pace?") or is too short to name a subject of its own ("wie viel im jahr?"); "wie viele tage hat der
+    // februar" names its own.
+    constexpr std::size_t kWordsOfAShortQuestion = 4;
+    const std::vector<Word> words = words_in(message);
+    const bool points_back =
+        opens || words.size() <= kWordsOfAShortQuestion || !phrases_among(words, follow_up_words().pointers).empty();
+    return asks && points_back && !before.answered && !numbers_in(before.text).empty();
+  }
+  // After a result, a question that brings values goes on from it only where it says so ("und", "dann"); so does one
+  // that asks with values enough of its own ("zaun 20 m lang, alle 3 m ein pfosten, wie viele").
+  if (asks) return opens || (!before.answered && amounts_told(message, amounts) < 2);
+  // A bare number ("und 7?") tells nothing that a story could go on with: it changes a value.
+  return !before.answered && std::ranges::none_of(amounts, [](const Amount& amount) { return amount.kind.empty(); });
+}
+
 }  // namespace
 
 bool asks_anything(std::string_view message) {
@@ -285,7 +327,11 @@ bool asks_anything(std::string_view message) {
 
 bool opens_as_follow_up(std::string_view message) {
   const std::vector<Word> words = words_in(message);
-  return opening_words(words) > 0 || !phrases_among(words, follow_up_words().back_references).empty();
+  if (opening_words(words) > 0) return true;
+  // "was kosten dann 3,5 kg" points back; the "dann" of "2 liter und dann noch 300 ml, wie viel" tells what followed.
+  const TextSpan asking = asking_clause(message);
+  return std::ranges::any_of(phrases_among(words, follow_up_words().back_references),
+                             [&](const TextSpan& reference) { return reference.begin >= asking.begin; });
 }
 
 bool reads_as_follow_up(std::string_view message) {
@@ -293,24 +339,15 @@ bool reads_as_follow_up(std::string_view message) {
 }
 
 std::vector<JoinedQuestion> questions_joined(const QuestionBefore& before, std::string_view message) {
+  // A pasted table or list is a task of its own, and no question to go on from.
+  if (before.text.find_first_of("\n\t") != std::string_view::npos) return {};
   const std::string_view rest = rest_after_opening(message);
   std::vector<JoinedQuestion> changed;
   for (auto joined : {with_amounts_replaced(before.text, message), with_unit_replaced(before.text, rest),
                       with_asked_replaced(before.text, rest)})
     if (joined) changed.push_back(std::move(*joined));
-  // Only a message that brings values of its own tells more of the story: "super, danke" does not. A bare number
-  // ("und 7?") tells nothing that a story could go on with; it changes a value or asks a question of its own.
   std::vector<JoinedQuestion> told;
-  const std::vector<Amount> amounts = amounts_in(message);
-  const TextSpan asking = asking_clause(message);
-  // After a result, only a question goes on with it: "was kosten dann 3,5 kg", not "stell die heizung auf 21 °C".
-  // A question without values of its own asks about the values told before: "ich laufe 10 km in 52 minuten" and
-  // "was ist meine pace?".
-  const bool asks = asking.begin < asking.end;
-  const bool bare = std::ranges::any_of(amounts, [](const Amount& amount) { return amount.kind.empty(); });
-  if ((!amounts.empty() && (asks || (!before.answered && !bare))) ||
-      (amounts.empty() && asks && !before.answered && !numbers_in(before.text).empty()))
-    told.push_back(told_together(before.text, message));
+  if (tells_on(before, message)) told.push_back(told_together(before.text, message));
   std::ranges::move(as_values_asked(before, message), std::back_inserter(told));
   // "und 18 %?" after a result asks the same question again; after a question still open, it tells more of it.
   std::vector<JoinedQuestion> questions = before.answered ? std::move(changed) : std::move(told);

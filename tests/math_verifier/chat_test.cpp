@@ -470,5 +470,23 @@ TEST(MathChat, NoJumbleOfSymbolsIsProvedWithoutAFiniteSolution) {
   }
 }
 
+// The values asked for are those of the quantity asked, not of another formula of the same shape; a reply that asks
+// for them names each, so that the value told next can be taken as it.
+TEST(MathChat, AsksForTheValuesOfTheQuantityAskedAndNamesThem) {
+  const std::tuple<const char*, const char*, Texts> cases[] = {
+      {"umfang eines kreises", "U = pi * d", {"Durchmesser"}},
+      {"welches volumen hat ein zylinder", "V = pi * r^2 * h", {"Höhe", "Radius"}},
+      {"wie groß ist ein kreis", "A = pi * r^2", {"Radius"}},
+      {"zylinder mit radius 5 cm, wie viel liter", "Höhe (h)", {"Höhe"}},
+      {"kreis mit 4 cm, wie groß ist die fläche", "Radius (r) oder Durchmesser (d)", {"Radius", "Durchmesser"}},
+  };
+  for (const auto& [message, formula, names] : cases) {
+    const std::string reply = reply_to(message);
+    EXPECT_THAT(reply, HasSubstr(formula)) << message;
+    EXPECT_EQ(values_asked_in(reply), names) << message;
+  }
+  EXPECT_THAT(values_asked_in("🧮 **A ≈ 50,2655 cm²**"), ::testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace oxel::testing
