@@ -27,8 +27,10 @@ constexpr std::size_t kShortestStem = 4;
 
 struct EventVisits {
   Texts heads;
+  /// "mein", "nen": before a doctor, words that name one rather than a visit to them.
+  Texts naming_one;
 };
-BOOST_DESCRIBE_STRUCT(EventVisits, (), (heads))
+BOOST_DESCRIBE_STRUCT(EventVisits, (), (heads, naming_one))
 
 /// "zum amt", "vors gericht", "beim notar": an appointment named by where one goes.
 struct EventOffices {
@@ -944,7 +946,9 @@ std::string matter_told_by_a_verb(const Words& words, std::string_view text, std
 }
 
 /// `awaited` is true when the message waits for something or says when it comes: "nächste woche kriege ich die zusage".
-std::optional<std::string> event_of(const Words& words, std::string_view text, bool awaited, bool feared) {
+/// `visit_ahead` where the message tells when a matter comes: then a visit to the doctor is one too.
+std::optional<std::string> event_of(const Words& words, std::string_view text, bool awaited, bool feared,
+                                    bool visit_ahead) {
   const EventWords& events = life_words().events;
   const auto is_subject = [&](std::size_t at) {
     return std::ranges::find(events.subjects, words.folded[at]) != events.subjects.end();
@@ -955,10 +959,12 @@ std::optional<std::string> event_of(const Words& words, std::string_view text, b
     return std::string(words.typed[phrase.at].data(), end);
   }
   for (std::size_t at = 0; at < words.size(); ++at) {
-    if (!is_event_word(words.folded[at], feared)) continue;
-    // "mein arzt meint ...": the doctor who reports is no visit to them.
-    if (!is_event_word(words.folded[at]) && at + 1 < words.size() &&
-        is_one_of(words.folded[at + 1], life_words().outcomes.reported.verbs))
+    if (!is_event_word(words.folded[at], feared || visit_ahead)) continue;
+    // A visit is to the doctor ("zum zahnarzt", "hab morgen zahnarzt"): "mein arzt meint ...", "mein arzt hat zu" and
+    // "brauch nen arzt" name one, and visit none.
+    if (!feared && !is_event_word(words.folded[at]) && at > 0 &&
+        (is_one_of(words.folded[at - 1], events.visits.naming_one) ||
+         (at + 1 < words.size() && is_one_of(words.folded[at + 1], life_words().outcomes.reported.verbs))))
       continue;
     const std::size_t first = at > 0 && is_subject(at - 1) && !words.starts_clause[at] ? at - 1 : at;
     // "mündliche prüfung"
@@ -1992,7 +1998,7 @@ LifeNews read_life_news(std::string_view message, std::uint64_t now_epoch_sec) {
   // "hab heut meinen job verloren" tells how something went, not what is to come. A visit to the doctor is an event
   // where it is feared or where its day is still to come: "muss morgen früh zum zahnarzt", "hab morgen zahnarzt".
   const bool ahead = news.wait && news.outcome == Outcome::None && !news.past;
-  news.event = event_of(words, message, news.awaited || ahead, ahead || feeling_told(message) == "fear");
+  news.event = event_of(words, message, news.awaited || ahead, feeling_told(message) == "fear", ahead);
   // A stay or a birth is over by its span or its term rather than on the day that the message names.
   if (!news.event && news.outcome == Outcome::None && !news.past) {
     if (auto event = stay_of(words, message, news.wait).or_else([&] { return birth_of(words); })) {
