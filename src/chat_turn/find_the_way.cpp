@@ -746,9 +746,14 @@ bool tells_a_heard_matter(const Turn& turn) {
   const Message& message = turn.message;
   // "notaufnahme dortmund schnell, mein vater blutet" asks for help in an emergency.
   if (care_asked_for(message) == CareNeed::Emergency) return false;
-  return (status.newly_created_loop || status.newly_resolved_loop) && names_someone_close(message.text()) &&
-         !message.text().contains('?') && !message.mentions("geo.asks_the_way") &&
-         !message.mentions("geo.asks_which_is_nearest") && !message.mentions("geo.asks_nearby");
+  // "hab morgen zahnarzt und bin voll nervös", "morgen hab ich ein vorstellungsgespräch bei der post": one's own
+  // matter to come, told without a question, asks for no way there either.
+  const bool own_matter_told =
+      status.newly_created_loop.has_value() && !is_question(message) && !city_named_in(message);
+  return (status.newly_created_loop || status.newly_resolved_loop) &&
+         (names_someone_close(message.text()) || own_matter_told) && !message.text().contains('?') &&
+         !message.mentions("geo.asks_the_way") && !message.mentions("geo.asks_which_is_nearest") &&
+         !message.mentions("geo.asks_nearby");
 }
 
 namespace {

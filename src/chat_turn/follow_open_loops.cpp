@@ -150,8 +150,9 @@ NewsSubject subject_of_news(OpenLoopsArea& area, const Turn& turn, bool put_off 
   // "heut ist alles scheisse gelaufen" tells how the user feels, not how the example's run went.
   const bool not_the_examples =
       own_open || names_someone_close(text) || speaks_of_oneself(text) || feeling_told(text).has_value();
-  // "papa meinte nein" names the one who answered, not whose matter it is.
-  const auto named = reports_an_answer(text) ? std::nullopt : lost_one_of(text);
+  // "papa meinte nein" names the one who answered, not whose matter it is, and "nur meine eltern haben sich gezofft"
+  // someone on the side.
+  const auto named = reports_an_answer(text) ? std::nullopt : lost_one_of(without_remarks_on_the_side(text));
   std::vector<std::pair<EpisodicOpenLoop*, MatterNaming>> candidates;
   EpisodicOpenLoop* ahead = nullptr;
   for (auto& [id, loop] : area.loops) {
@@ -182,7 +183,9 @@ NewsSubject subject_of_news(OpenLoopsArea& area, const Turn& turn, bool put_off 
   const auto tells_its_outcome = [&](const EpisodicOpenLoop* loop) {
     return tells_an_outcome_of_its_kind(text, loop->title, loop->context_summary);
   };
-  if (!best.names() && !put_off && told_subject_of(text) && !std::ranges::any_of(loops, tells_its_outcome)) return {};
+  if (!best.names() && !put_off && told_subject_of(without_remarks_on_the_side(text)) &&
+      !std::ranges::any_of(loops, tells_its_outcome))
+    return {};
   loops = narrowed(std::move(loops), area, best.names(), now);
   if (loops.size() == 1) return {.loop = loops.front(), .naming = best};
   std::ranges::sort(loops, std::greater{}, &EpisodicOpenLoop::created_at_epoch_sec);

@@ -27,8 +27,10 @@ constexpr std::size_t kShortestStem = 4;
 
 struct EventVisits {
   Texts heads;
+  /// "mein", "nen": before a doctor, words that name one rather than a visit to them.
+  Texts naming_one;
 };
-BOOST_DESCRIBE_STRUCT(EventVisits, (), (heads))
+BOOST_DESCRIBE_STRUCT(EventVisits, (), (heads, naming_one))
 
 /// "zum amt", "vors gericht", "beim notar": an appointment named by where one goes.
 struct EventOffices {
@@ -100,6 +102,9 @@ struct EventWords {
   std::map<std::string, Texts> separable;
   /// "eingeschult" → "Einschulung": the matter that a verb of the lists above tells, to name it by.
   std::map<std::string, std::string> matters_of_verbs;
+  /// "Eingriff" → "OP": a matter of the map above that is named by what it treats ("der blinddarm" → "Blinddarm-OP"),
+  /// and the last part of that name.
+  std::map<std::string, std::string> named_by_what_is_treated;
   /// "ob": particles of a separable verb that open the next clause.
   Texts clause_openers;
   /// "mich": in the clause of the verb, one asks oneself.
@@ -116,8 +121,8 @@ struct EventWords {
 };
 BOOST_DESCRIBE_STRUCT(EventWords, (),
                       (heads, words, phrases, not_, subjects, exam_verbs, verbs, awaiting, hoped_for, separable,
-                       matters_of_verbs, clause_openers, asked_oneself, own_subjects, visits, offices, leading_words,
-                       companions, stays, pregnancy))
+                       matters_of_verbs, named_by_what_is_treated, clause_openers, asked_oneself, own_subjects, visits,
+                       offices, leading_words, companions, stays, pregnancy))
 
 /// "ende der woche", "anfang nächster woche": a weekday of this week or of the next.
 struct WeekParts {
@@ -275,6 +280,12 @@ struct Placings {
 };
 BOOST_DESCRIBE_STRUCT(Placings, (), (words, podium))
 
+/// "er hat nein gesagt, vllt nächstes jahr. super.": praise that stands alone after bad news says how bad it was.
+struct IronicPraise {
+  Texts words;
+};
+BOOST_DESCRIBE_STRUCT(IronicPraise, (), (words))
+
 struct OutcomeWords {
   Texts good;
   Texts bad;
@@ -315,6 +326,7 @@ struct OutcomeWords {
   Texts owned;
   /// "naja", "tja": at the start of news, it went so-so at best.
   Texts hedges;
+  IronicPraise ironic;
   /// "erst", "frühestens": before a time, the matter is not decided yet ("erst nächste woche").
   Texts pending_until;
   /// "nur", "bloß": a clause that they open, after the news, is a remark on the side ("nur die katze is beleidigt").
@@ -336,7 +348,7 @@ struct OutcomeWords {
 BOOST_DESCRIBE_STRUCT(OutcomeWords, (),
                       (good, bad, good_when_told, bad_when_told, told, gains, gained_good, holds, held_good, topics,
                        pending, not_ready, postponed, put_off, first_parts, heads, typos, unturned, copulas, contrasts,
-                       conclusions, countdowns, owned, hedges, pending_until, asides, scores, points, placings,
+                       conclusions, countdowns, owned, hedges, ironic, pending_until, asides, scores, points, placings,
                        passing_points, grade_words, grade_names, grade_verbs, best_good_grade, mixed, reported,
                        in_context))
 
@@ -898,6 +910,22 @@ std::size_t with_whom(const Words& words, std::size_t event) {
   return at;
 }
 
+/// "morgen wird mir der blinddarm rausgenommen" → "Blinddarm-OP": the matter named by what it treats, the first noun
+/// of the clause after its article.
+std::optional<std::string> treated_in(const Words& clause, const std::string& matter) {
+  const LifeWords& lexicon = life_words();
+  const auto last_part = lexicon.events.named_by_what_is_treated.find(fold(matter));
+  if (last_part == lexicon.events.named_by_what_is_treated.end()) return std::nullopt;
+  for (std::size_t at = 1; at < clause.size(); ++at)
+    if (is_one_of(clause.folded[at - 1], lexicon.matters.subjects.articles) && !clause.starts_clause[at] &&
+        !is_common(clause.folded[at]) && !std::ranges::any_of(clause.folded[at], is_ascii_digit)) {
+      const std::string name(clause.typed[at]);
+      return fmt::format("{}{}-{}", to_upper(std::string(first_chars(name, 1))),
+                         name.substr(first_chars(name, 1).size()), last_part->second);
+    }
+  return std::nullopt;
+}
+
 /// "übermorgen wird mein kleiner eingeschult" is the "Einschulung", "meine katze wird morgen operiert" the "OP von
 /// deiner Katze": a matter told by a verb in the clause of the word at `at` is named by its noun, without the time
 /// words and the frame of the sentence; otherwise the clause names it.
@@ -911,13 +939,16 @@ std::string matter_told_by_a_verb(const Words& words, std::string_view text, std
   for (const std::string& word : told.folded)
     if (const auto matter = matters.find(word); matter != matters.end()) {
       const auto whose = own ? std::nullopt : lost_one_of(clause);
-      return whose ? fmt::format("{} von {}", matter->second, *whose) : matter->second;
+      if (whose) return fmt::format("{} von {}", matter->second, *whose);
+      return treated_in(told, matter->second).value_or(matter->second);
     }
   return clause;
 }
 
 /// `awaited` is true when the message waits for something or says when it comes: "nächste woche kriege ich die zusage".
-std::optional<std::string> event_of(const Words& words, std::string_view text, bool awaited, bool feared) {
+/// `visit_ahead` where the message tells when a matter comes: then a visit to the doctor is one too.
+std::optional<std::string> event_of(const Words& words, std::string_view text, bool awaited, bool feared,
+                                    bool visit_ahead) {
   const EventWords& events = life_words().events;
   const auto is_subject = [&](std::size_t at) {
     return std::ranges::find(events.subjects, words.folded[at]) != events.subjects.end();
@@ -928,7 +959,13 @@ std::optional<std::string> event_of(const Words& words, std::string_view text, b
     return std::string(words.typed[phrase.at].data(), end);
   }
   for (std::size_t at = 0; at < words.size(); ++at) {
-    if (!is_event_word(words.folded[at], feared)) continue;
+    if (!is_event_word(words.folded[at], feared || visit_ahead)) continue;
+    // A visit is to the doctor ("zum zahnarzt", "hab morgen zahnarzt"): "mein arzt meint ...", "mein arzt hat zu" and
+    // "brauch nen arzt" name one, and visit none.
+    if (!feared && !is_event_word(words.folded[at]) && at > 0 &&
+        (is_one_of(words.folded[at - 1], events.visits.naming_one) ||
+         (at + 1 < words.size() && is_one_of(words.folded[at + 1], life_words().outcomes.reported.verbs))))
+      continue;
     const std::size_t first = at > 0 && is_subject(at - 1) && !words.starts_clause[at] ? at - 1 : at;
     // "mündliche prüfung"
     std::size_t last =
@@ -1758,12 +1795,26 @@ bool tells_it_waits(const Words& words, bool told) {
   return std::ranges::any_of(waiting, [&](const Found& found) { return !is_a_side_clause(words, found.at); });
 }
 
+/// "er hat nein gesagt, vllt nächstes jahr. super.", "absage. na toll": the last clause is praise and no more, after
+/// news that went badly.
+bool ends_in_ironic_praise(const Words& words, bool told) {
+  if (words.size() < 2) return false;
+  std::size_t start = words.size() - 1;
+  while (start > 0 && !begins_a_clause(words, start)) --start;
+  if (start == 0) return false;
+  const std::size_t length = words.size() - start;
+  return std::ranges::any_of(life_words().outcomes.ironic.words,
+                             [&](const std::string& entry) { return match_at(words, start, entry) == length; }) &&
+         judgement_of(words_between(words, 0, start), told) < 0;
+}
+
 Outcome outcome_of(const Words& words) {
   const OutcomeWords& outcomes = life_words().outcomes;
   if (holds_any(words, outcomes.not_ready)) return Outcome::Bad;
   if (counts_down(words)) return Outcome::None;
   const bool told = holds_any(words, outcomes.told);
   if (tells_it_waits(words, told)) return Outcome::Pending;
+  if (ends_in_ironic_praise(words, told)) return Outcome::Bad;
   if (const auto mixed = mixed_news(words, told)) return *mixed;
   const int score = judgement_after_a_contrast(words, told).value_or(judgement_of(words, told));
   if (score > 0) return Outcome::Good;
@@ -1944,9 +1995,10 @@ LifeNews read_life_news(std::string_view message, std::uint64_t now_epoch_sec) {
            (news.outcome == Outcome::Good || news.outcome == Outcome::Mixed ||
             (news.outcome == Outcome::None && holds_any(words, life_words().outcomes.bad_when_told))))
     news.outcome = Outcome::Bad;
-  // "hab heut meinen job verloren" tells how something went, not what is to come.
-  news.event = event_of(words, message, news.awaited || (news.wait && news.outcome == Outcome::None),
-                        feeling_told(message) == "fear");
+  // "hab heut meinen job verloren" tells how something went, not what is to come. A visit to the doctor is an event
+  // where it is feared or where its day is still to come: "muss morgen früh zum zahnarzt", "hab morgen zahnarzt".
+  const bool ahead = news.wait && news.outcome == Outcome::None && !news.past;
+  news.event = event_of(words, message, news.awaited || ahead, feeling_told(message) == "fear", ahead);
   // A stay or a birth is over by its span or its term rather than on the day that the message names.
   if (!news.event && news.outcome == Outcome::None && !news.past) {
     if (auto event = stay_of(words, message, news.wait).or_else([&] { return birth_of(words); })) {
@@ -2407,6 +2459,14 @@ MatterNaming naming_of(std::string_view message, std::string_view title, std::st
 
 bool tells_of_a_trouble(std::string_view message) { return holds_a_trouble(Words(message)); }
 
+std::string_view without_remarks_on_the_side(std::string_view message) {
+  const Words words(message);
+  for (std::size_t at = 1; at < words.size(); ++at)
+    if (begins_a_clause(words, at) && begins_an_aside(words, at))
+      return message.substr(0, static_cast<std::size_t>(words.typed[at].data() - message.data()));
+  return message;
+}
+
 bool tells_an_outcome_of_its_kind(std::string_view message, std::string_view title, std::string_view told) {
   const Words said(message);
   const Words told_words(told);
@@ -2473,13 +2533,18 @@ bool names_another_kind(std::string_view message, std::string_view title, std::s
     const bool reports = at + 1 < said.size() && is_one_of(said.folded[at + 1], life_words().outcomes.reported.verbs);
     return at < told_up_to && !reports && !is_a_side_clause(said, at) && judges_in_its_clause(said, at);
   };
+  // "ich platz vor stolz": the word after a pronoun that opens its clause is its verb.
+  const auto is_a_verb = [&](std::size_t at) {
+    return at > 0 && begins_a_clause(said, at - 1) &&
+           is_one_of(said.folded[at - 1], life_words().own_life.subjects_after_the_verb);
+  };
   const auto names_as_a_noun = [&](const std::string& name) {
     if (name.contains(' '))
       return std::ranges::any_of(find_all(said, {name}), [&](const Found& found) { return tells_of(found.at); });
     for (std::size_t at = 0; at < said.size(); ++at)
       if (const std::string& word = said.folded[at];
           (word == name || (name.size() >= kShortestStem && word.size() > name.size() && word.ends_with(name))) &&
-          tells_of(at))
+          !is_a_verb(at) && tells_of(at))
         return true;
     return false;
   };

@@ -104,6 +104,10 @@ MatterNaming naming_of(std::string_view message, std::string_view title, std::st
 /// well.
 bool tells_it_is_done(std::string_view message, std::string_view title, std::string_view told);
 
+/// "war schön, nur meine eltern haben sich gezofft" → "war schön, ": the message up to the first clause that "nur" or
+/// "bloß" opens as a remark on the side.
+std::string_view without_remarks_on_the_side(std::string_view message);
+
 /// "nur die küche fehlt noch", "noch starke schmerzen": the message tells of a trouble that stays.
 bool tells_of_a_trouble(std::string_view message);
 

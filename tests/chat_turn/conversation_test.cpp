@@ -879,6 +879,28 @@ TEST_F(Conversation, OutcomesInOwnWordsCloseTheirMatterOnlyOnceItsDayHasCome) {
        "RESOLVED_NEUTRAL", "manches gut und manches nicht"},
       {"nächste woche wird mein vater an der hüfte operiert", "", "hallo", "er läuft schon wieder mit dem rollator",
        "RESOLVED_POSITIVE", "freut mich"},
+      // An outcome that names no word of its matter closes the one it answers; someone close on the side, a verb
+      // that is also a noun of a kind ("ich platz") and a mark with tenths do not lead it astray.
+      {"morgen hab ich ein vorstellungsgespräch bei siemens", "", "guten morgen",
+       "die ham mich grad angerufen, ich krieg die stelle", "RESOLVED_POSITIVE", "freut mich"},
+      {"meine tochter schreibt am freitag ihre matheklausur", "", "moin", "sie hat ne 1,7, ich platz vor stolz",
+       "RESOLVED_POSITIVE", "freut mich"},
+      // Someone else taken is a refusal, and praise alone after bad news is a sigh; a quarrel on the side is mixed.
+      {"übermorgen hab ich das bewerbungsgespräch bei aldi", "", "hi",
+       "absage gekriegt, die haben jemand internen genommen", "RESOLVED_NEUTRAL", "tut mir leid"},
+      {"morgen frag ich meinen chef nach mehr gehalt", "", "hallo", "er hat nein gesagt, vllt nächstes jahr. super.",
+       "RESOLVED_NEUTRAL", "tut mir leid"},
+      {"am samstag ist die hochzeit meiner cousine", "", "guten morgen",
+       "war schön eigentlich, nur meine eltern haben sich beim essen wieder gezofft", "RESOLVED_NEUTRAL",
+       "manches gut und manches nicht"},
+      // A visit to the doctor told with its day is a matter, and an operation is named by what it treats.
+      {"muss morgen früh zum zahnarzt, weisheitszahn kommt raus", "", "guten morgen", "war halb so wild",
+       "RESOLVED_POSITIVE", "freut mich"},
+      {"hab morgen früh zahnarzt", "", "moin", "alles gut, nix gebohrt", "RESOLVED_POSITIVE", "freut mich"},
+      {"nächste woche hab ich nen termin beim orthopäden", "", "guten morgen", "nix schlimmes, nur verspannt",
+       "RESOLVED_POSITIVE", "freut mich"},
+      {"morgen wird mir der blinddarm rausgenommen", "", "guten morgen", "alles gut überstanden", "RESOLVED_POSITIVE",
+       "Blinddarm-OP"},
   };
   for (const auto& [event, before, greeting, outcome, state, answer] : stories) {
     const std::shared_ptr<AppState> fresh = build_app_state();

@@ -249,6 +249,13 @@ TEST(LifeNews, GoodAndBadTogetherAreMixedNewsUnlessAVerdictDecides) {
       {"hab kaum was gespürt, aber jetzt hab ich schmerzen", Outcome::Mixed},
       {"alles drin, aber das sofa ist noch nicht geliefert", Outcome::Mixed},
       {"war leicht, aber ich hab mich total verplant", Outcome::Mixed},
+      // A quarrel on the side of good news; someone else taken; praise alone after bad news is a sigh, after good
+      // news it is praise.
+      {"war schön, nur die kinder haben sich die ganze zeit gestritten", Outcome::Mixed},
+      {"absage bekommen, die haben wen anders genommen", Outcome::Bad},
+      {"durchgefallen. na toll", Outcome::Bad},
+      {"er meinte nein, vielleicht im herbst. klasse.", Outcome::Bad},
+      {"bestanden. super!", Outcome::Good},
   };
   for (const auto& [message, outcome] : cases)
     EXPECT_EQ(read_life_news(message, kFixedClockEpochSec).outcome, outcome) << message;
