@@ -214,13 +214,19 @@ struct ShapeWords {
   std::vector<ValueKind> kinds;
   /// "wie viele verschiedene städte", "welche stadt kommt am häufigsten vor": the values of a text column counted.
   Texts distinct, most_often;
+  /// "zeit", "dauer": a column whose cells "1:05" are how long something took, not a time of day; and "(h)", "std"
+  /// in its name, which makes two parts hours and minutes.
+  Texts duration_columns, hour_columns;
+  /// "männer" over "m", "kostenlos" over "0": words of a question and cells that name the same, one group a list.
+  std::vector<Texts> same_cells;
 };
 BOOST_DESCRIBE_STRUCT(ShapeWords, (),
                       (spread, top, top_determiners, group_by, change_asked, how_long, subject_verbs, not_names,
                        period_columns, total_superlatives, possessives, whole, between, status, caption_openers,
                        sort_first, sort_high, sort_low, occasions, settings, ranking, measures, columns_compared,
                        grades_asked, row_nouns, age_words, after_year, before_year, from_year, to_year, ranks,
-                       rank_nouns, last_places, drop_verbs, equal_to, kinds, distinct, most_often))
+                       rank_nouns, last_places, drop_verbs, equal_to, kinds, distinct, most_often, duration_columns,
+                       hour_columns, same_cells))
 
 struct TableQuestionWords {
   std::string comment;
@@ -326,6 +332,9 @@ inline constinit const TextCatalogue kQuestionTexts("data_benchmark_engine/table
 
 // --- The table ---------------------------------------------------------------------------------------------------
 
+/// How a column of durations was typed, and so how its values are shown: "48:12", "1:45:10", "1:45 h".
+enum class DurationForm { MinutesSeconds, HoursMinutesSeconds, HoursMinutes };
+
 struct Grid {
   Texts header;
   std::vector<Texts> rows;
@@ -340,6 +349,8 @@ struct Grid {
   bool headless = false;
   /// No row holds a number: the rows are counted or listed, not computed with.
   bool only_words = false;
+  /// Columns of durations ("48:12", "1:45:10"), whose cells now hold seconds, and how they were typed.
+  std::vector<std::pair<std::size_t, DurationForm>> durations;
 };
 
 struct Line {
@@ -501,7 +512,71 @@ std::optional<int> clock_cell(std::string_view cell) {
   return hour * 60 + minute;
 }
 
+/// "48:12" (minutes and seconds), "1:45:10" (hours, minutes and seconds), "1:45 h" (hours and minutes): how long, in
+/// seconds, with the form it was typed in. Two parts without a unit are read as minutes and seconds unless
+/// `hours_first`.
+struct Duration {
+  int seconds = 0;
+  DurationForm form = DurationForm::MinutesSeconds;
+  /// It cannot be a time of day: three parts, a unit, or more than 24 before the colon.
+  bool unambiguous = false;
+};
+
+std::optional<Duration> duration_cell(std::string_view cell, bool hours_first = false) {
+  cell = trim(cell);
+  Duration duration;
+  for (const std::string_view unit : {"std", "h"})
+    if (cell.size() > unit.size() && folded_for_reading(cell.substr(cell.size() - unit.size())) == unit) {
+      cell = trim(cell.substr(0, cell.size() - unit.size()));
+      hours_first = duration.unambiguous = true;
+    }
+  if (cell.size() > 3 && folded_for_reading(cell.substr(cell.size() - 3)) == "min") {
+    if (duration.unambiguous) return std::nullopt;
+    cell = trim(cell.substr(0, cell.size() - 3));
+    duration.unambiguous = true;
+  }
+  const auto parts = split(cell, ":");
+  if (parts.size() < 2 || parts.size() > 3 || (parts.size() == 3 && duration.unambiguous && !hours_first))
+    return std::nullopt;
+  std::vector<int> numbers;
+  for (std::size_t at = 0; at < parts.size(); ++at) {
+    const std::string_view part = parts[at];
+    if (part.empty() || !std::ranges::all_of(part, is_ascii_digit) || (at > 0 && part.size() != 2) || part.size() > 3)
+      return std::nullopt;
+    numbers.push_back(parse_integer<int>(part).value_or(0));
+    if (at > 0 && numbers.back() > 59) return std::nullopt;
+  }
+  if (parts.size() == 3) {
+    duration.seconds = numbers[0] * 3600 + numbers[1] * 60 + numbers[2];
+    duration.form = DurationForm::HoursMinutesSeconds;
+    duration.unambiguous = true;
+  } else if (hours_first) {
+    duration.seconds = numbers[0] * 3600 + numbers[1] * 60;
+    duration.form = DurationForm::HoursMinutes;
+  } else {
+    duration.seconds = numbers[0] * 60 + numbers[1];
+  }
+  if (numbers[0] > 24) duration.unambiguous = true;
+  return duration;
+}
+
+/// `seconds` as a column of `form` shows it: "46:51", "1:52:15", "1:49 h".
+std::string duration_text(double seconds, DurationForm form) {
+  const auto whole = static_cast<long long>(std::llround(seconds / (form == DurationForm::HoursMinutes ? 60 : 1))) *
+                     (form == DurationForm::HoursMinutes ? 60 : 1);
+  const long long hours = whole / 3600, minutes = whole % 3600 / 60, rest = whole % 60;
+  if (form == DurationForm::HoursMinutes) return fmt::format("{}:{:02} h", hours, minutes);
+  if (form == DurationForm::MinutesSeconds && hours == 0) return fmt::format("{}:{:02}", minutes, rest);
+  return fmt::format("{}:{:02}:{:02}", hours, minutes, rest);
+}
+
 bool has_number(const Texts& fields) {
+  // "anna;48:12": a row with a time it took.
+  if (std::ranges::any_of(fields, [](const std::string& field) {
+        const auto duration = duration_cell(field);
+        return duration && duration->unambiguous;
+      }))
+    return true;
   // "mo;8:00;16:30": a row with a time it begins and one it ends.
   if (std::ranges::count_if(fields, [](const std::string& field) { return clock_cell(field).has_value(); }) >= 2)
     return true;
@@ -662,6 +737,37 @@ void move_units_to_header(Grid& grid) {
   }
 }
 
+bool begins_any(std::string_view word, const Texts& stems) {
+  return std::ranges::any_of(stems, [&](const std::string& stem) { return word.starts_with(stem); });
+}
+
+/// "zeit" with "48:12", "45:30": a column of durations, whose cells become seconds to compute with. A column of times
+/// of day ("8:00" under "beginn") stays as it is.
+void read_duration_columns(Grid& grid) {
+  const TableQuestionWords& words = question_words();
+  for (std::size_t index = 0; index < grid.header.size(); ++index) {
+    const std::string folded = folded_for_reading(grid.header[index]);
+    const auto header_words = split_words(folded, [](char32_t c) { return !is_alphanumeric(c); });
+    const bool hours_first = std::ranges::any_of(header_words, [&](std::string_view word) {
+      return std::ranges::find(words.shapes.hour_columns, word) != words.shapes.hour_columns.end();
+    });
+    const bool named = std::ranges::any_of(
+        header_words, [&](std::string_view word) { return begins_any(word, words.shapes.duration_columns); });
+    std::vector<Duration> cells;
+    for (const Texts& row : grid.rows)
+      if (const auto duration = duration_cell(row[index], hours_first)) cells.push_back(*duration);
+    if (cells.size() != grid.rows.size() || cells.empty() ||
+        (!named && std::ranges::none_of(cells, [](const Duration& cell) { return cell.unambiguous; })))
+      continue;
+    // "48:12" beside "1:45:10": a column shows its values in its longest form.
+    DurationForm form = cells.front().form;
+    for (const Duration& cell : cells)
+      if (cell.form != DurationForm::MinutesSeconds) form = cell.form;
+    for (std::size_t row = 0; row < grid.rows.size(); ++row) grid.rows[row][index] = std::to_string(cells[row].seconds);
+    grid.durations.emplace_back(index, form);
+  }
+}
+
 /// "tag;von;bis" with times of day: a column of how long each row lasts, less a column of its break ("pause" in
 /// minutes), in hours where that is exact and in minutes otherwise.
 void add_spans_of_clock_columns(Grid& grid) {
@@ -689,10 +795,6 @@ void add_spans_of_clock_columns(Grid& grid) {
   for (std::size_t row = 0; row < grid.rows.size(); ++row)
     grid.rows[row].push_back(in_hours ? replace_all(*Fraction::of(minutes[row], 60)->decimal_text(), ".", ",")
                                       : std::to_string(minutes[row]));
-}
-
-bool begins_any(std::string_view word, const Texts& stems) {
-  return std::ranges::any_of(stems, [&](const std::string& stem) { return word.starts_with(stem); });
 }
 
 bool asks_to_compute(std::string_view folded_question) {
@@ -850,6 +952,7 @@ std::optional<Grid> pasted_grid(std::string_view message) {
     drop_total_row(*grid);
     move_units_to_header(*grid);
     add_spans_of_clock_columns(*grid);
+    read_duration_columns(*grid);
     take_caption(*grid, message, lines);
     std::string around(message.substr(0, grid->block.begin));
     around += " ";
@@ -873,6 +976,8 @@ struct Column {
   bool numeric = false;
   int decimals = 0;
   std::string unit;
+  /// Cells in seconds, shown in the form they were typed in.
+  std::optional<DurationForm> duration;
 };
 
 int decimals_of(std::string_view cell) {
@@ -914,6 +1019,11 @@ std::vector<Column> columns_of(const Grid& grid) {
         });
     for (const Texts& row : grid.rows) column.decimals = std::max(column.decimals, decimals_of(row[index]));
     column.unit = unit_of(column.folded);
+    for (const auto& [at, form] : grid.durations)
+      if (at == index) {
+        column.duration = form;
+        column.unit.clear();
+      }
     // "112,00 €" in every cell of "Kosten".
     if (column.unit.empty() && column.numeric && !grid.rows.empty() &&
         std::ranges::all_of(grid.rows, [&](const Texts& row) { return row[index].contains("€"); }))
@@ -942,6 +1052,9 @@ bool is_index_column(const Column& column, const Grid& grid) {
 /// "märz" names the row "mär", "jan" the row "januar"; a short label such as "A" only as it stands.
 bool names_cell(std::string_view folded_cell, std::string_view word) {
   if (folded_cell == word) return true;
+  if (std::ranges::any_of(question_words().shapes.same_cells,
+                          [&](const Texts& group) { return is_one_of(folded_cell, group) && is_one_of(word, group); }))
+    return true;
   // "di" is "dienstag", "do" "donnerstag".
   for (int weekday = 0; weekday < 7; ++weekday)
     if (const std::string name = folded_for_reading(weekday_name(weekday));
@@ -3027,6 +3140,15 @@ class TableReader {
     // "wie viele punkte hat carla" asks for the points, not for a count of rows.
     if (!counts_a_column()) add(words.count, Operation::Count);
     add(words.sort, Operation::Sort);
+    // "die beste bilanz" of a column "bilanz": a word of a sum that names the column asks for no sum beside another
+    // operation.
+    if (const auto sum = std::ranges::find(found, Operation::Sum, &std::pair<std::size_t, Operation>::second);
+        sum != found.end() && found.size() > 1) {
+      Texts unnamed;
+      for (const std::string& stem : words.sum)
+        if (!columns_[value_].folded.starts_with(stem)) unnamed.push_back(stem);
+      if (!question_.position_of(unnamed)) found.erase(sum);
+    }
     // "größtes zuerst" gives the direction of the sort, not a maximum of its own; it asks for a sort by itself too.
     if (sort_descending_by_ends()) {
       std::erase_if(found, [](const auto& op) { return op.second == Operation::Max || op.second == Operation::Min; });
@@ -3071,7 +3193,7 @@ class TableReader {
   }
 
   std::string value_text(double value, const Column& column, int decimals) {
-    std::string text = german_table_number(value, decimals);
+    std::string text = column.duration ? duration_text(value, *column.duration) : german_table_number(value, decimals);
     values_.push_back(text);
     return column.unit.empty() ? text : text + " " + column.unit;
   }
@@ -3281,10 +3403,12 @@ class TableReader {
         rows, [&](const Texts* a, const Texts* b) { return descending ? key(a) > key(b) : key(a) < key(b); });
     Texts listed;
     for (const Texts* row : rows)
-      listed.push_back(fmt::format("{} ({})", (*row)[label_column()],
-                                   product ? german_table_number(key(row), std::max(columns_[product->first].decimals,
-                                                                                    columns_[product->second].decimals))
-                                           : german_table_number(key(row), decimals_of((*row)[column.index]))));
+      listed.push_back(fmt::format(
+          "{} ({})", (*row)[label_column()],
+          product           ? german_table_number(key(row),
+                                                  std::max(columns_[product->first].decimals, columns_[product->second].decimals))
+          : column.duration ? duration_text(key(row), *column.duration)
+                            : german_table_number(key(row), decimals_of((*row)[column.index]))));
     values_.push_back(join(listed, ", "));
     if (product)
       return kQuestionTexts.fill_named("sorted_products",
@@ -4840,6 +4964,14 @@ std::optional<TableQuestionAnswer> answer_table_question(std::string_view messag
     answer.text_de = join(texts, "\n");
     answer.final_answer = join(finals, "; ");
   }
+  // "1:05" may be minutes or hours: the answer says how it read them.
+  if (answer.answered)
+    for (const auto& [index, form] : whole.durations)
+      if (form != DurationForm::HoursMinutesSeconds)
+        answer.text_de +=
+            " " + kQuestionTexts.fill_named(
+                      form == DurationForm::MinutesSeconds ? "durations_read_as_minutes" : "durations_read_as_hours",
+                      {{"column", whole.header[index]}});
   // "urlaubskasse vom 2. bis 9. august": dates beside a table without a column of dates say what time it covers.
   std::vector<TextSpan> dates_of_the_table;
   if (!has_column_of_dates(whole))
