@@ -219,6 +219,8 @@ struct ShapeWords {
   Texts duration_columns, hour_columns;
   /// "männer" over "m", "kostenlos" over "0": words of a question and cells that name the same, one group a list.
   std::vector<Texts> same_cells;
+  /// "kostenlos", "gratis": a price of nothing, in a cell or asked of a column of money.
+  Texts free_of_charge;
 };
 BOOST_DESCRIBE_STRUCT(ShapeWords, (),
                       (spread, top, top_determiners, group_by, change_asked, how_long, subject_verbs, not_names,
@@ -226,7 +228,7 @@ BOOST_DESCRIBE_STRUCT(ShapeWords, (),
                        sort_first, sort_high, sort_low, occasions, settings, ranking, measures, columns_compared,
                        grades_asked, row_nouns, age_words, after_year, before_year, from_year, to_year, ranks,
                        rank_nouns, last_places, drop_verbs, equal_to, kinds, distinct, most_often, duration_columns,
-                       hour_columns, same_cells))
+                       hour_columns, same_cells, free_of_charge))
 
 struct TableQuestionWords {
   std::string comment;
@@ -570,6 +572,11 @@ std::string duration_text(double seconds, DurationForm form) {
   return fmt::format("{}:{:02}:{:02}", hours, minutes, rest);
 }
 
+/// "kostenlos" in a column of prices.
+bool is_free_cell(std::string_view cell) {
+  return is_one_of(folded_for_reading(trim(cell)), question_words().shapes.free_of_charge);
+}
+
 bool has_number(const Texts& fields) {
   // "anna;48:12": a row with a time it took.
   if (std::ranges::any_of(fields, [](const std::string& field) {
@@ -638,7 +645,10 @@ std::optional<Grid> grid_with(const std::vector<Line>& lines, std::string_view d
           trim(lines[at].text).ends_with(delimiter))
         fields.emplace_back();
       const bool left_empty = std::ranges::any_of(fields, [](const std::string& field) { return trim(field).empty(); });
-      if (fields.size() != header.size() || (!has_number(fields) && !left_empty)) break;
+      // "notiz;kostenlos" below "wetter;0,99": a row with a price of nothing.
+      const bool free = !grid.rows.empty() &&
+                        std::ranges::any_of(fields, [](const std::string& field) { return is_free_cell(field); });
+      if (fields.size() != header.size() || (!has_number(fields) && !left_empty && !free)) break;
       grid.rows.push_back(std::move(fields));
       grid.block.end = lines[at].span.end;
     }
@@ -739,6 +749,22 @@ void move_units_to_header(Grid& grid) {
 
 bool begins_any(std::string_view word, const Texts& stems) {
   return std::ranges::any_of(stems, [&](const std::string& stem) { return word.starts_with(stem); });
+}
+
+/// "0,99" beside "gratis": a column of prices, where the words of a price of nothing are 0.
+void read_free_cells(Grid& grid) {
+  for (std::size_t index = 0; index < grid.header.size(); ++index) {
+    const auto cell_of = [&](const Texts& row) { return std::string_view(row[index]); };
+    if (std::ranges::none_of(grid.rows,
+                             [&](const Texts& row) { return table_cell_number(cell_of(row)).has_value(); }) ||
+        std::ranges::none_of(grid.rows, [&](const Texts& row) { return is_free_cell(cell_of(row)); }) ||
+        !std::ranges::all_of(grid.rows, [&](const Texts& row) {
+          return table_cell_number(cell_of(row)).has_value() || is_free_cell(cell_of(row));
+        }))
+      continue;
+    for (Texts& row : grid.rows)
+      if (is_free_cell(row[index])) row[index] = "0";
+  }
 }
 
 /// "zeit" with "48:12", "45:30": a column of durations, whose cells become seconds to compute with. A column of times
@@ -953,6 +979,7 @@ std::optional<Grid> pasted_grid(std::string_view message) {
     move_units_to_header(*grid);
     add_spans_of_clock_columns(*grid);
     read_duration_columns(*grid);
+    read_free_cells(*grid);
     take_caption(*grid, message, lines);
     std::string around(message.substr(0, grid->block.begin));
     around += " ";
@@ -2451,6 +2478,12 @@ class TableReader {
         filter_ = {value, {}, *left_out ? other : relation, 0};
         return;
       }
+    // "welche apps sind kostenlos": of a column of money, the rows that cost nothing.
+    if ((columns_[value].unit == "€" || begins_any(columns_[value].folded, words.price_columns)) &&
+        question_.has(words.shapes.free_of_charge)) {
+      filter_ = {value, {}, '=', 0};
+      return;
+    }
     // "wie viel habe ich ausgegeben" of a statement with income and spending: the amounts below zero, and what came
     // in above it.
     const std::vector<double> values = values_in(value, kept_rows());

@@ -428,6 +428,10 @@ constexpr QuestionCase kCountedValues[] = {
     {"team;bilanz\nA;+5\nB;-3\nC;+8\nwer hat die beste bilanz?", "C; 8"},
     {"monat;saldo\njan;120\nfeb;-40\nmär;75\nin welchem monat war der saldo am höchsten", "jan; 120"},
     {"team;bilanz\nA;+5\nB;-3\nC;+8\nwie ist die bilanz insgesamt?", "10"},
+    // A price of nothing, as a number or a word in the cell, asked by a word.
+    {"app;preis\nwetter;0,00\nspiel;2,99\nnotiz;1,49\nwelche apps sind gratis?", "wetter"},
+    {"app;preis\nwetter;0,99\nspiel;2,99\nnotiz;kostenlos\nwelche apps sind kostenlos?", "notiz"},
+    {"app;preis\nwetter;0,99\nspiel;2,99\nnotiz;kostenlos\nwas kosten die apps zusammen?", "3,98"},
 };
 
 // Times that a run took, worked out by hand in seconds: 48:12 = 2892, 45:30 = 2730, 52:03 = 3123.
