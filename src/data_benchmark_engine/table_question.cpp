@@ -564,6 +564,7 @@ std::optional<Duration> duration_cell(std::string_view cell, bool hours_first = 
 
 /// `seconds` as a column of `form` shows it: "46:51", "1:52:15", "1:49 h".
 std::string duration_text(double seconds, DurationForm form) {
+  if (seconds < 0) return "-" + duration_text(-seconds, form);
   const auto whole = static_cast<long long>(std::llround(seconds / (form == DurationForm::HoursMinutes ? 60 : 1))) *
                      (form == DurationForm::HoursMinutes ? 60 : 1);
   const long long hours = whole / 3600, minutes = whole % 3600 / 60, rest = whole % 60;
@@ -1006,6 +1007,11 @@ struct Column {
   /// Cells in seconds, shown in the form they were typed in.
   std::optional<DurationForm> duration;
 };
+
+/// A value of `column` as its cells show it: "1.234,50", or a duration "46:51".
+std::string column_number(double value, const Column& column) {
+  return column.duration ? duration_text(value, *column.duration) : german_table_number(value, column.decimals);
+}
 
 int decimals_of(std::string_view cell) {
   const std::size_t comma = cell.find(',');
@@ -2941,6 +2947,16 @@ class TableReader {
 
   /// "mehr als 9 km" bounds the column in km, whichever the question counts; "über 2000 m" is 2 of a column in km.
   void bound_by_unit(std::string_view unit_word) {
+    // "unter 50 minuten" of "48:12": the cells hold seconds, and a bare bound counts what the cells' first part does.
+    if (filter_.column && columns_[*filter_.column].duration) {
+      const auto& units = question_words().units;
+      const auto unit = units.find(folded_for_reading(unit_word));
+      const std::string symbol = unit != units.end()                                                 ? unit->second
+                                 : *columns_[*filter_.column].duration == DurationForm::HoursMinutes ? "h"
+                                                                                                     : "min";
+      filter_.bound *= symbol == "h" ? 3600 : symbol == "s" ? 1 : 60;
+      return;
+    }
     const std::vector<std::size_t> numeric = numeric_columns();
     // "mindestens 10 bestellungen": the word behind the bound names the column.
     for (const std::size_t index : numeric)
@@ -3346,7 +3362,7 @@ class TableReader {
     const double total = sum_of(values_in(value, rows));
     return kQuestionTexts.fill_named("mean_per_month", {{"column", column.name},
                                                         {"months", count},
-                                                        {"sum", german_table_number(total, column.decimals)},
+                                                        {"sum", column_number(total, column)},
                                                         {"value", value_text(total / count, column, column.decimals)}});
   }
 
@@ -4044,13 +4060,13 @@ class TableReader {
     for (const Texts* row : {&first, &last})
       if (const auto year = table_cell_number((*row)[0]); year && !named.empty()) used_numbers_.push_back(*year);
     const double from = table_cell_number(first[value]).value_or(0), to = table_cell_number(last[value]).value_or(0);
-    const std::string text = german_table_number(std::abs(to - from), column.decimals);
+    const std::string text = column_number(std::abs(to - from), column);
     values_.push_back(text);
     return kQuestionTexts.fill_named("row_change",
                                      {{"from_label", first[label_column()]},
                                       {"to_label", last[label_column()]},
-                                      {"from", with_unit_of(column, german_table_number(from, column.decimals))},
-                                      {"to", with_unit_of(column, german_table_number(to, column.decimals))},
+                                      {"from", with_unit_of(column, column_number(from, column))},
+                                      {"to", with_unit_of(column, column_number(to, column))},
                                       {"column", column.name},
                                       {"value", with_unit_of(column, text)},
                                       {"direction", kQuestionTexts.text(to >= from ? "grown" : "shrunk")}});
@@ -4139,7 +4155,7 @@ class TableReader {
     return kQuestionTexts.fill_named(mean ? "cost_of_mean_at_price" : "cost_at_price",
                                      {{"column", column.name},
                                       {"filter", filter_text()},
-                                      {"amount", german_table_number(amount, column.decimals) + " " + unit},
+                                      {"amount", column_number(amount, column) + " " + unit},
                                       {"price", price_text},
                                       {"unit", unit},
                                       {"value", cost + " €"}});
@@ -4165,13 +4181,12 @@ class TableReader {
     const Column& column = columns_[value];
     const double total = sum_of(values_in(value, kept_rows()));
     const std::string unit = column.unit.empty() ? "€" : column.unit;
-    const std::string text = german_table_number(*income - total, column.decimals);
+    const std::string text = column_number(*income - total, column);
     values_.push_back(text);
-    return kQuestionTexts.fill_named("remaining",
-                                     {{"income", german_table_number(*income, column.decimals) + " " + unit},
-                                      {"column", column.name},
-                                      {"sum", german_table_number(total, column.decimals) + " " + unit},
-                                      {"value", text + " " + unit}});
+    return kQuestionTexts.fill_named("remaining", {{"income", column_number(*income, column) + " " + unit},
+                                                   {"column", column.name},
+                                                   {"sum", column_number(total, column) + " " + unit},
+                                                   {"value", text + " " + unit}});
   }
 
   std::optional<std::string> saved_of_columns() {
@@ -4269,7 +4284,7 @@ class TableReader {
       const auto named = std::ranges::find_if(grid_.rows, [&](const Texts& row) { return passes(row); });
       const auto row = static_cast<std::size_t>(named - grid_.rows.begin());
       if (row == 0 || row >= rows) return std::nullopt;
-      const std::string text = german_table_number(cell(row) - cell(row - 1), column.decimals);
+      const std::string text = column_number(cell(row) - cell(row - 1), column);
       values_.push_back(text);
       return kQuestionTexts.fill_named("meter_used_row", {{"column", column.name},
                                                           {"from_label", label(row - 1)},
@@ -4279,19 +4294,19 @@ class TableReader {
     if (rows < 2) return std::nullopt;
     const double used = cell(rows - 1) - cell(0);
     if (question_.has(question_words().mean)) {
-      const std::string text = german_table_number(used / static_cast<double>(rows - 1), column.decimals);
+      const std::string text = column_number(used / static_cast<double>(rows - 1), column);
       values_.push_back(text);
       return kQuestionTexts.fill_named("meter_mean", {{"column", column.name},
                                                       {"value", with_unit_of(column, text)},
-                                                      {"sum", german_table_number(used, column.decimals)},
+                                                      {"sum", column_number(used, column)},
                                                       {"steps", rows - 1}});
     }
-    const std::string text = german_table_number(used, column.decimals);
+    const std::string text = column_number(used, column);
     values_.push_back(text);
     return kQuestionTexts.fill_named("meter_used", {{"column", column.name},
                                                     {"filter", ""},
-                                                    {"from", german_table_number(cell(0), column.decimals)},
-                                                    {"to", german_table_number(cell(rows - 1), column.decimals)},
+                                                    {"from", column_number(cell(0), column)},
+                                                    {"to", column_number(cell(rows - 1), column)},
                                                     {"value", with_unit_of(column, text)}});
   }
 
@@ -4379,9 +4394,9 @@ class TableReader {
     const std::string change = german_table_number((to - from) / from * 100, 0);
     values_.push_back(change + " %");
     return kQuestionTexts.fill_named("percent_change", {{"from", grid_.rows[rows[0]][0]},
-                                                        {"from_value", german_table_number(from, column.decimals)},
+                                                        {"from_value", column_number(from, column)},
                                                         {"to", grid_.rows[rows[1]][0]},
-                                                        {"to_value", german_table_number(to, column.decimals)},
+                                                        {"to_value", column_number(to, column)},
                                                         {"column", column.name},
                                                         {"value", change}});
   }
@@ -4416,8 +4431,8 @@ class TableReader {
     return kQuestionTexts.fill_named("row_share", {{"column", column.name},
                                                    {"filter", filter_text()},
                                                    {"value", share},
-                                                   {"part", german_table_number(part, column.decimals)},
-                                                   {"whole", german_table_number(whole, column.decimals)}});
+                                                   {"part", column_number(part, column)},
+                                                   {"whole", column_number(whole, column)}});
   }
 
   /// "tore pro spiel": one column divided by another in each row, two headers with "pro", "je" or "durch" between.
@@ -4508,15 +4523,14 @@ class TableReader {
     const double second = table_cell_number(grid_.rows[rows[1]][value]).value_or(0);
     // "wie viel weniger hat ben als anna" asks for the gap, whichever way it is named.
     const double difference = std::abs(first - second);
-    const std::string text = german_table_number(difference, column.decimals);
+    const std::string text = column_number(difference, column);
     values_.push_back(text);
-    sentences.push_back(
-        kQuestionTexts.fill_named("row_difference", {{"column", column.name},
-                                                     {"first", grid_.rows[rows[0]][0]},
-                                                     {"first_value", german_table_number(first, column.decimals)},
-                                                     {"second", grid_.rows[rows[1]][0]},
-                                                     {"second_value", german_table_number(second, column.decimals)},
-                                                     {"value", text}}));
+    sentences.push_back(kQuestionTexts.fill_named("row_difference", {{"column", column.name},
+                                                                     {"first", grid_.rows[rows[0]][0]},
+                                                                     {"first_value", column_number(first, column)},
+                                                                     {"second", grid_.rows[rows[1]][0]},
+                                                                     {"second_value", column_number(second, column)},
+                                                                     {"value", text}}));
     return sentences;
   }
 
@@ -4588,7 +4602,7 @@ class TableReader {
           kQuestionTexts.fill_named("mean_per_group", {{"column", column.name},
                                                        {"group", columns_[*group].name},
                                                        {"value", column.unit.empty() ? text : text + " " + column.unit},
-                                                       {"sum", german_table_number(total, column.decimals)},
+                                                       {"sum", column_number(total, column)},
                                                        {"count", groups.size()}})};
     }
     Texts listed;
@@ -4596,7 +4610,7 @@ class TableReader {
     for (const auto& [label, values] : groups) {
       const double result = mean ? sum_of(values) / static_cast<double>(values.size()) : sum_of(values);
       results.push_back(result);
-      const std::string text = german_table_number(result, column.decimals);
+      const std::string text = column_number(result, column);
       if (!extreme) values_.push_back(text);
       listed.push_back(fmt::format("{} {}", label, column.unit.empty() ? text : text + " " + column.unit));
     }
@@ -4608,7 +4622,7 @@ class TableReader {
       const auto at = static_cast<std::size_t>(
           (*extreme == Operation::Max ? std::ranges::max_element(results) : std::ranges::min_element(results)) -
           results.begin());
-      const std::string text = german_table_number(results[at], column.decimals);
+      const std::string text = column_number(results[at], column);
       values_.push_back(groups[at].first);
       values_.push_back(text);
       sentences.push_back(kQuestionTexts.fill_named(*extreme == Operation::Max ? "group_max" : "group_min",
@@ -4623,13 +4637,12 @@ class TableReader {
     const std::vector<double> values = values_in(value, kept_rows());
     if (values.empty()) return kQuestionTexts.fill_named("no_rows_left", {{"filter", filter_text()}});
     const double range = std::ranges::max(values) - std::ranges::min(values);
-    const std::string text = german_table_number(range, column.decimals);
+    const std::string text = column_number(range, column);
     values_.push_back(text);
-    return kQuestionTexts.fill_named("spread",
-                                     {{"column", column.name},
-                                      {"high", german_table_number(std::ranges::max(values), column.decimals)},
-                                      {"low", german_table_number(std::ranges::min(values), column.decimals)},
-                                      {"value", text}});
+    return kQuestionTexts.fill_named("spread", {{"column", column.name},
+                                                {"high", column_number(std::ranges::max(values), column)},
+                                                {"low", column_number(std::ranges::min(values), column)},
+                                                {"value", text}});
   }
 
   /// "wie viel prozent vom soll": the column after "von" or "vom" is the whole.

@@ -441,6 +441,10 @@ constexpr QuestionCase kDurations[] = {
     {"name;zeit\nanna;48:12\nben;45:30\ncarla;52:03\nwer war am schnellsten?", "ben; 45:30"},
     {"name;zeit\nanna;48:12\nben;45:30\ncarla;52:03\ndurchschnittszeit bitte", "48:35"},
     {"name;zeit\nanna;48:12\nben;45:30\ncarla;52:03\nsumme der zeiten", "2:25:45"},
+    {"name;zeit\nanna;48:12\nben;45:30\ncarla;52:03\nwie viel schneller war ben als carla", "6:33"},
+    // A bound beside a duration is in minutes unless it says otherwise.
+    {"name;zeit\nanna;48:12\nben;45:30\ncarla;52:03\nwie viele waren unter 50 minuten", "2"},
+    {"name;zeit\nanna;48:12\nben;45:30\ncarla;52:03\nwie viele liefen mehr als 2900 sekunden", "1"},
     // Three parts are hours, minutes and seconds; "h" behind two parts makes them hours and minutes.
     {"läufer;laufzeit\nanna;1:45:10\nben;1:52:30\ncarla;2:01:05\nwer war am langsamsten", "carla; 2:01:05"},
     {"läufer  zeit\nanna  1:45 h\nben  1:52 h\ncarla  2:01 h\nwie lange brauchten alle zusammen?", "5:38 h"},
