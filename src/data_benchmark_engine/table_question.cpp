@@ -3144,10 +3144,13 @@ class TableReader {
                                                           {"other", columns_[*filter.against].name}});
     // "jahr über 1900": a year is written without a dot between its thousands.
     const bool year = columns_[*filter.column].folded.contains("jahr");
-    return kQuestionTexts.fill_named("filter_compare", {{"column", columns_[*filter.column].name},
-                                                        {"relation", kQuestionTexts.text(relation)},
-                                                        {"value", year ? std::to_string(std::lround(filter.bound))
-                                                                       : german_table_number(filter.bound, 0)}});
+    return kQuestionTexts.fill_named(
+        "filter_compare",
+        {{"column", columns_[*filter.column].name},
+         {"relation", kQuestionTexts.text(relation)},
+         {"value", year                                ? std::to_string(std::lround(filter.bound))
+                   : columns_[*filter.column].duration ? column_number(filter.bound, columns_[*filter.column])
+                                                       : german_table_number(filter.bound, 0)}});
   }
 
   std::vector<Operation> operations() const {
@@ -4470,7 +4473,10 @@ class TableReader {
     const Column& column = columns_[value];
     Texts listed;
     for (const Texts* row : kept_rows()) {
-      listed.push_back(fmt::format("{} ({})", (*row)[label_column()], (*row)[value]));
+      const std::string& cell = (*row)[value];
+      listed.push_back(
+          fmt::format("{} ({})", (*row)[label_column()],
+                      column.duration ? column_number(table_cell_number(cell).value_or(0), column) : cell));
       values_.push_back((*row)[label_column()]);
     }
     if (listed.empty()) return kQuestionTexts.fill_named("no_rows_left", {{"filter", filter_text()}});

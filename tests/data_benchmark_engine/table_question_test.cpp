@@ -444,6 +444,7 @@ constexpr QuestionCase kDurations[] = {
     {"name;zeit\nanna;48:12\nben;45:30\ncarla;52:03\nwie viel schneller war ben als carla", "6:33"},
     // A bound beside a duration is in minutes unless it says otherwise.
     {"name;zeit\nanna;48:12\nben;45:30\ncarla;52:03\nwie viele waren unter 50 minuten", "2"},
+    {"name;zeit\nanna;48:12\nben;45:30\ncarla;52:03\nwer war unter 50 minuten", "anna; ben"},
     {"name;zeit\nanna;48:12\nben;45:30\ncarla;52:03\nwie viele liefen mehr als 2900 sekunden", "1"},
     // Three parts are hours, minutes and seconds; "h" behind two parts makes them hours and minutes.
     {"läufer;laufzeit\nanna;1:45:10\nben;1:52:30\ncarla;2:01:05\nwer war am langsamsten", "carla; 2:01:05"},
@@ -459,6 +460,8 @@ TEST(TableQuestion, ComputesWithDurationsInTheFormTheyWereTyped) {
     EXPECT_TRUE(answer->answered) << message << "\n" << answer->text_de;
     EXPECT_EQ(answer->final_answer, final_answer) << message << "\n" << answer->text_de;
     EXPECT_TRUE(unread_parts(message, answer->reading).empty()) << message;
+    // No count of seconds is shown where the user typed minutes and seconds.
+    EXPECT_THAT(answer->text_de, Not(HasSubstr("2892"))) << message;
     // Two parts are minutes and seconds or hours and minutes, and the answer says which.
     if (!std::string_view(message).contains("1:45:10")) {
       EXPECT_THAT(answer->text_de, HasSubstr("gelesen")) << message;
