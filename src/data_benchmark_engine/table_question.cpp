@@ -214,13 +214,21 @@ struct ShapeWords {
   std::vector<ValueKind> kinds;
   /// "wie viele verschiedene städte", "welche stadt kommt am häufigsten vor": the values of a text column counted.
   Texts distinct, most_often;
+  /// "zeit", "dauer": a column whose cells "1:05" are how long something took, not a time of day; and "(h)", "std"
+  /// in its name, which makes two parts hours and minutes.
+  Texts duration_columns, hour_columns;
+  /// "männer" over "m", "kostenlos" over "0": words of a question and cells that name the same, one group a list.
+  std::vector<Texts> same_cells;
+  /// "kostenlos", "gratis": a price of nothing, in a cell or asked of a column of money.
+  Texts free_of_charge;
 };
 BOOST_DESCRIBE_STRUCT(ShapeWords, (),
                       (spread, top, top_determiners, group_by, change_asked, how_long, subject_verbs, not_names,
                        period_columns, total_superlatives, possessives, whole, between, status, caption_openers,
                        sort_first, sort_high, sort_low, occasions, settings, ranking, measures, columns_compared,
                        grades_asked, row_nouns, age_words, after_year, before_year, from_year, to_year, ranks,
-                       rank_nouns, last_places, drop_verbs, equal_to, kinds, distinct, most_often))
+                       rank_nouns, last_places, drop_verbs, equal_to, kinds, distinct, most_often, duration_columns,
+                       hour_columns, same_cells, free_of_charge))
 
 struct TableQuestionWords {
   std::string comment;
@@ -326,6 +334,9 @@ inline constinit const TextCatalogue kQuestionTexts("data_benchmark_engine/table
 
 // --- The table ---------------------------------------------------------------------------------------------------
 
+/// How a column of durations was typed, and so how its values are shown: "48:12", "1:45:10", "1:45 h".
+enum class DurationForm { MinutesSeconds, HoursMinutesSeconds, HoursMinutes };
+
 struct Grid {
   Texts header;
   std::vector<Texts> rows;
@@ -340,6 +351,8 @@ struct Grid {
   bool headless = false;
   /// No row holds a number: the rows are counted or listed, not computed with.
   bool only_words = false;
+  /// Columns of durations ("48:12", "1:45:10"), whose cells now hold seconds, and how they were typed.
+  std::vector<std::pair<std::size_t, DurationForm>> durations;
 };
 
 struct Line {
@@ -501,7 +514,77 @@ std::optional<int> clock_cell(std::string_view cell) {
   return hour * 60 + minute;
 }
 
+/// "48:12" (minutes and seconds), "1:45:10" (hours, minutes and seconds), "1:45 h" (hours and minutes): how long, in
+/// seconds, with the form it was typed in. Two parts without a unit are read as minutes and seconds unless
+/// `hours_first`.
+struct Duration {
+  int seconds = 0;
+  DurationForm form = DurationForm::MinutesSeconds;
+  /// It cannot be a time of day: three parts, a unit, or more than 24 before the colon.
+  bool unambiguous = false;
+};
+
+std::optional<Duration> duration_cell(std::string_view cell, bool hours_first = false) {
+  cell = trim(cell);
+  Duration duration;
+  for (const std::string_view unit : {"std", "h"})
+    if (cell.size() > unit.size() && folded_for_reading(cell.substr(cell.size() - unit.size())) == unit) {
+      cell = trim(cell.substr(0, cell.size() - unit.size()));
+      hours_first = duration.unambiguous = true;
+    }
+  if (cell.size() > 3 && folded_for_reading(cell.substr(cell.size() - 3)) == "min") {
+    if (duration.unambiguous) return std::nullopt;
+    cell = trim(cell.substr(0, cell.size() - 3));
+    duration.unambiguous = true;
+  }
+  const auto parts = split(cell, ":");
+  if (parts.size() < 2 || parts.size() > 3 || (parts.size() == 3 && duration.unambiguous && !hours_first))
+    return std::nullopt;
+  std::vector<int> numbers;
+  for (std::size_t at = 0; at < parts.size(); ++at) {
+    const std::string_view part = parts[at];
+    if (part.empty() || !std::ranges::all_of(part, is_ascii_digit) || (at > 0 && part.size() != 2) || part.size() > 3)
+      return std::nullopt;
+    numbers.push_back(parse_integer<int>(part).value_or(0));
+    if (at > 0 && numbers.back() > 59) return std::nullopt;
+  }
+  if (parts.size() == 3) {
+    duration.seconds = numbers[0] * 3600 + numbers[1] * 60 + numbers[2];
+    duration.form = DurationForm::HoursMinutesSeconds;
+    duration.unambiguous = true;
+  } else if (hours_first) {
+    duration.seconds = numbers[0] * 3600 + numbers[1] * 60;
+    duration.form = DurationForm::HoursMinutes;
+  } else {
+    duration.seconds = numbers[0] * 60 + numbers[1];
+  }
+  if (numbers[0] > 24) duration.unambiguous = true;
+  return duration;
+}
+
+/// `seconds` as a column of `form` shows it: "46:51", "1:52:15", "1:49 h".
+std::string duration_text(double seconds, DurationForm form) {
+  if (seconds < 0) return "-" + duration_text(-seconds, form);
+  const auto whole = static_cast<long long>(std::llround(seconds / (form == DurationForm::HoursMinutes ? 60 : 1))) *
+                     (form == DurationForm::HoursMinutes ? 60 : 1);
+  const long long hours = whole / 3600, minutes = whole % 3600 / 60, rest = whole % 60;
+  if (form == DurationForm::HoursMinutes) return fmt::format("{}:{:02} h", hours, minutes);
+  if (form == DurationForm::MinutesSeconds && hours == 0) return fmt::format("{}:{:02}", minutes, rest);
+  return fmt::format("{}:{:02}:{:02}", hours, minutes, rest);
+}
+
+/// "kostenlos" in a column of prices.
+bool is_free_cell(std::string_view cell) {
+  return is_one_of(folded_for_reading(trim(cell)), question_words().shapes.free_of_charge);
+}
+
 bool has_number(const Texts& fields) {
+  // "anna;48:12": a row with a time it took.
+  if (std::ranges::any_of(fields, [](const std::string& field) {
+        const auto duration = duration_cell(field);
+        return duration && duration->unambiguous;
+      }))
+    return true;
   // "mo;8:00;16:30": a row with a time it begins and one it ends.
   if (std::ranges::count_if(fields, [](const std::string& field) { return clock_cell(field).has_value(); }) >= 2)
     return true;
@@ -563,7 +646,10 @@ std::optional<Grid> grid_with(const std::vector<Line>& lines, std::string_view d
           trim(lines[at].text).ends_with(delimiter))
         fields.emplace_back();
       const bool left_empty = std::ranges::any_of(fields, [](const std::string& field) { return trim(field).empty(); });
-      if (fields.size() != header.size() || (!has_number(fields) && !left_empty)) break;
+      // "notiz;kostenlos" below "wetter;0,99": a row with a price of nothing.
+      const bool free = !grid.rows.empty() &&
+                        std::ranges::any_of(fields, [](const std::string& field) { return is_free_cell(field); });
+      if (fields.size() != header.size() || (!has_number(fields) && !left_empty && !free)) break;
       grid.rows.push_back(std::move(fields));
       grid.block.end = lines[at].span.end;
     }
@@ -662,6 +748,53 @@ void move_units_to_header(Grid& grid) {
   }
 }
 
+bool begins_any(std::string_view word, const Texts& stems) {
+  return std::ranges::any_of(stems, [&](const std::string& stem) { return word.starts_with(stem); });
+}
+
+/// "0,99" beside "gratis": a column of prices, where the words of a price of nothing are 0.
+void read_free_cells(Grid& grid) {
+  for (std::size_t index = 0; index < grid.header.size(); ++index) {
+    const auto cell_of = [&](const Texts& row) { return std::string_view(row[index]); };
+    if (std::ranges::none_of(grid.rows,
+                             [&](const Texts& row) { return table_cell_number(cell_of(row)).has_value(); }) ||
+        std::ranges::none_of(grid.rows, [&](const Texts& row) { return is_free_cell(cell_of(row)); }) ||
+        !std::ranges::all_of(grid.rows, [&](const Texts& row) {
+          return table_cell_number(cell_of(row)).has_value() || is_free_cell(cell_of(row));
+        }))
+      continue;
+    for (Texts& row : grid.rows)
+      if (is_free_cell(row[index])) row[index] = "0";
+  }
+}
+
+/// "zeit" with "48:12", "45:30": a column of durations, whose cells become seconds to compute with. A column of times
+/// of day ("8:00" under "beginn") stays as it is.
+void read_duration_columns(Grid& grid) {
+  const TableQuestionWords& words = question_words();
+  for (std::size_t index = 0; index < grid.header.size(); ++index) {
+    const std::string folded = folded_for_reading(grid.header[index]);
+    const auto header_words = split_words(folded, [](char32_t c) { return !is_alphanumeric(c); });
+    const bool hours_first = std::ranges::any_of(header_words, [&](std::string_view word) {
+      return std::ranges::find(words.shapes.hour_columns, word) != words.shapes.hour_columns.end();
+    });
+    const bool named = std::ranges::any_of(
+        header_words, [&](std::string_view word) { return begins_any(word, words.shapes.duration_columns); });
+    std::vector<Duration> cells;
+    for (const Texts& row : grid.rows)
+      if (const auto duration = duration_cell(row[index], hours_first)) cells.push_back(*duration);
+    if (cells.size() != grid.rows.size() || cells.empty() ||
+        (!named && std::ranges::none_of(cells, [](const Duration& cell) { return cell.unambiguous; })))
+      continue;
+    // "48:12" beside "1:45:10": a column shows its values in its longest form.
+    DurationForm form = cells.front().form;
+    for (const Duration& cell : cells)
+      if (cell.form != DurationForm::MinutesSeconds) form = cell.form;
+    for (std::size_t row = 0; row < grid.rows.size(); ++row) grid.rows[row][index] = std::to_string(cells[row].seconds);
+    grid.durations.emplace_back(index, form);
+  }
+}
+
 /// "tag;von;bis" with times of day: a column of how long each row lasts, less a column of its break ("pause" in
 /// minutes), in hours where that is exact and in minutes otherwise.
 void add_spans_of_clock_columns(Grid& grid) {
@@ -689,10 +822,6 @@ void add_spans_of_clock_columns(Grid& grid) {
   for (std::size_t row = 0; row < grid.rows.size(); ++row)
     grid.rows[row].push_back(in_hours ? replace_all(*Fraction::of(minutes[row], 60)->decimal_text(), ".", ",")
                                       : std::to_string(minutes[row]));
-}
-
-bool begins_any(std::string_view word, const Texts& stems) {
-  return std::ranges::any_of(stems, [&](const std::string& stem) { return word.starts_with(stem); });
 }
 
 bool asks_to_compute(std::string_view folded_question) {
@@ -850,6 +979,8 @@ std::optional<Grid> pasted_grid(std::string_view message) {
     drop_total_row(*grid);
     move_units_to_header(*grid);
     add_spans_of_clock_columns(*grid);
+    read_duration_columns(*grid);
+    read_free_cells(*grid);
     take_caption(*grid, message, lines);
     std::string around(message.substr(0, grid->block.begin));
     around += " ";
@@ -873,7 +1004,14 @@ struct Column {
   bool numeric = false;
   int decimals = 0;
   std::string unit;
+  /// Cells in seconds, shown in the form they were typed in.
+  std::optional<DurationForm> duration;
 };
+
+/// A value of `column` as its cells show it: "1.234,50", or a duration "46:51".
+std::string column_number(double value, const Column& column) {
+  return column.duration ? duration_text(value, *column.duration) : german_table_number(value, column.decimals);
+}
 
 int decimals_of(std::string_view cell) {
   const std::size_t comma = cell.find(',');
@@ -914,6 +1052,11 @@ std::vector<Column> columns_of(const Grid& grid) {
         });
     for (const Texts& row : grid.rows) column.decimals = std::max(column.decimals, decimals_of(row[index]));
     column.unit = unit_of(column.folded);
+    for (const auto& [at, form] : grid.durations)
+      if (at == index) {
+        column.duration = form;
+        column.unit.clear();
+      }
     // "112,00 €" in every cell of "Kosten".
     if (column.unit.empty() && column.numeric && !grid.rows.empty() &&
         std::ranges::all_of(grid.rows, [&](const Texts& row) { return row[index].contains("€"); }))
@@ -942,6 +1085,9 @@ bool is_index_column(const Column& column, const Grid& grid) {
 /// "märz" names the row "mär", "jan" the row "januar"; a short label such as "A" only as it stands.
 bool names_cell(std::string_view folded_cell, std::string_view word) {
   if (folded_cell == word) return true;
+  if (std::ranges::any_of(question_words().shapes.same_cells,
+                          [&](const Texts& group) { return is_one_of(folded_cell, group) && is_one_of(word, group); }))
+    return true;
   // "di" is "dienstag", "do" "donnerstag".
   for (int weekday = 0; weekday < 7; ++weekday)
     if (const std::string name = folded_for_reading(weekday_name(weekday));
@@ -2338,6 +2484,12 @@ class TableReader {
         filter_ = {value, {}, *left_out ? other : relation, 0};
         return;
       }
+    // "welche apps sind kostenlos": of a column of money, the rows that cost nothing.
+    if ((columns_[value].unit == "€" || begins_any(columns_[value].folded, words.price_columns)) &&
+        question_.has(words.shapes.free_of_charge)) {
+      filter_ = {value, {}, '=', 0};
+      return;
+    }
     // "wie viel habe ich ausgegeben" of a statement with income and spending: the amounts below zero, and what came
     // in above it.
     const std::vector<double> values = values_in(value, kept_rows());
@@ -2795,6 +2947,16 @@ class TableReader {
 
   /// "mehr als 9 km" bounds the column in km, whichever the question counts; "über 2000 m" is 2 of a column in km.
   void bound_by_unit(std::string_view unit_word) {
+    // "unter 50 minuten" of "48:12": the cells hold seconds, and a bare bound counts what the cells' first part does.
+    if (filter_.column && columns_[*filter_.column].duration) {
+      const auto& units = question_words().units;
+      const auto unit = units.find(folded_for_reading(unit_word));
+      const std::string symbol = unit != units.end()                                                 ? unit->second
+                                 : *columns_[*filter_.column].duration == DurationForm::HoursMinutes ? "h"
+                                                                                                     : "min";
+      filter_.bound *= symbol == "h" ? 3600 : symbol == "s" ? 1 : 60;
+      return;
+    }
     const std::vector<std::size_t> numeric = numeric_columns();
     // "mindestens 10 bestellungen": the word behind the bound names the column.
     for (const std::size_t index : numeric)
@@ -2982,10 +3144,13 @@ class TableReader {
                                                           {"other", columns_[*filter.against].name}});
     // "jahr über 1900": a year is written without a dot between its thousands.
     const bool year = columns_[*filter.column].folded.contains("jahr");
-    return kQuestionTexts.fill_named("filter_compare", {{"column", columns_[*filter.column].name},
-                                                        {"relation", kQuestionTexts.text(relation)},
-                                                        {"value", year ? std::to_string(std::lround(filter.bound))
-                                                                       : german_table_number(filter.bound, 0)}});
+    return kQuestionTexts.fill_named(
+        "filter_compare",
+        {{"column", columns_[*filter.column].name},
+         {"relation", kQuestionTexts.text(relation)},
+         {"value", year                                ? std::to_string(std::lround(filter.bound))
+                   : columns_[*filter.column].duration ? column_number(filter.bound, columns_[*filter.column])
+                                                       : german_table_number(filter.bound, 0)}});
   }
 
   std::vector<Operation> operations() const {
@@ -3027,6 +3192,15 @@ class TableReader {
     // "wie viele punkte hat carla" asks for the points, not for a count of rows.
     if (!counts_a_column()) add(words.count, Operation::Count);
     add(words.sort, Operation::Sort);
+    // "die beste bilanz" of a column "bilanz": a word of a sum that names the column asks for no sum beside another
+    // operation.
+    if (const auto sum = std::ranges::find(found, Operation::Sum, &std::pair<std::size_t, Operation>::second);
+        sum != found.end() && found.size() > 1) {
+      Texts unnamed;
+      for (const std::string& stem : words.sum)
+        if (!columns_[value_].folded.starts_with(stem)) unnamed.push_back(stem);
+      if (!question_.position_of(unnamed)) found.erase(sum);
+    }
     // "größtes zuerst" gives the direction of the sort, not a maximum of its own; it asks for a sort by itself too.
     if (sort_descending_by_ends()) {
       std::erase_if(found, [](const auto& op) { return op.second == Operation::Max || op.second == Operation::Min; });
@@ -3071,7 +3245,7 @@ class TableReader {
   }
 
   std::string value_text(double value, const Column& column, int decimals) {
-    std::string text = german_table_number(value, decimals);
+    std::string text = column.duration ? duration_text(value, *column.duration) : german_table_number(value, decimals);
     values_.push_back(text);
     return column.unit.empty() ? text : text + " " + column.unit;
   }
@@ -3191,7 +3365,7 @@ class TableReader {
     const double total = sum_of(values_in(value, rows));
     return kQuestionTexts.fill_named("mean_per_month", {{"column", column.name},
                                                         {"months", count},
-                                                        {"sum", german_table_number(total, column.decimals)},
+                                                        {"sum", column_number(total, column)},
                                                         {"value", value_text(total / count, column, column.decimals)}});
   }
 
@@ -3281,10 +3455,12 @@ class TableReader {
         rows, [&](const Texts* a, const Texts* b) { return descending ? key(a) > key(b) : key(a) < key(b); });
     Texts listed;
     for (const Texts* row : rows)
-      listed.push_back(fmt::format("{} ({})", (*row)[label_column()],
-                                   product ? german_table_number(key(row), std::max(columns_[product->first].decimals,
-                                                                                    columns_[product->second].decimals))
-                                           : german_table_number(key(row), decimals_of((*row)[column.index]))));
+      listed.push_back(fmt::format(
+          "{} ({})", (*row)[label_column()],
+          product           ? german_table_number(key(row),
+                                                  std::max(columns_[product->first].decimals, columns_[product->second].decimals))
+          : column.duration ? duration_text(key(row), *column.duration)
+                            : german_table_number(key(row), decimals_of((*row)[column.index]))));
     values_.push_back(join(listed, ", "));
     if (product)
       return kQuestionTexts.fill_named("sorted_products",
@@ -3887,13 +4063,13 @@ class TableReader {
     for (const Texts* row : {&first, &last})
       if (const auto year = table_cell_number((*row)[0]); year && !named.empty()) used_numbers_.push_back(*year);
     const double from = table_cell_number(first[value]).value_or(0), to = table_cell_number(last[value]).value_or(0);
-    const std::string text = german_table_number(std::abs(to - from), column.decimals);
+    const std::string text = column_number(std::abs(to - from), column);
     values_.push_back(text);
     return kQuestionTexts.fill_named("row_change",
                                      {{"from_label", first[label_column()]},
                                       {"to_label", last[label_column()]},
-                                      {"from", with_unit_of(column, german_table_number(from, column.decimals))},
-                                      {"to", with_unit_of(column, german_table_number(to, column.decimals))},
+                                      {"from", with_unit_of(column, column_number(from, column))},
+                                      {"to", with_unit_of(column, column_number(to, column))},
                                       {"column", column.name},
                                       {"value", with_unit_of(column, text)},
                                       {"direction", kQuestionTexts.text(to >= from ? "grown" : "shrunk")}});
@@ -3982,7 +4158,7 @@ class TableReader {
     return kQuestionTexts.fill_named(mean ? "cost_of_mean_at_price" : "cost_at_price",
                                      {{"column", column.name},
                                       {"filter", filter_text()},
-                                      {"amount", german_table_number(amount, column.decimals) + " " + unit},
+                                      {"amount", column_number(amount, column) + " " + unit},
                                       {"price", price_text},
                                       {"unit", unit},
                                       {"value", cost + " €"}});
@@ -4008,13 +4184,12 @@ class TableReader {
     const Column& column = columns_[value];
     const double total = sum_of(values_in(value, kept_rows()));
     const std::string unit = column.unit.empty() ? "€" : column.unit;
-    const std::string text = german_table_number(*income - total, column.decimals);
+    const std::string text = column_number(*income - total, column);
     values_.push_back(text);
-    return kQuestionTexts.fill_named("remaining",
-                                     {{"income", german_table_number(*income, column.decimals) + " " + unit},
-                                      {"column", column.name},
-                                      {"sum", german_table_number(total, column.decimals) + " " + unit},
-                                      {"value", text + " " + unit}});
+    return kQuestionTexts.fill_named("remaining", {{"income", column_number(*income, column) + " " + unit},
+                                                   {"column", column.name},
+                                                   {"sum", column_number(total, column) + " " + unit},
+                                                   {"value", text + " " + unit}});
   }
 
   std::optional<std::string> saved_of_columns() {
@@ -4112,7 +4287,7 @@ class TableReader {
       const auto named = std::ranges::find_if(grid_.rows, [&](const Texts& row) { return passes(row); });
       const auto row = static_cast<std::size_t>(named - grid_.rows.begin());
       if (row == 0 || row >= rows) return std::nullopt;
-      const std::string text = german_table_number(cell(row) - cell(row - 1), column.decimals);
+      const std::string text = column_number(cell(row) - cell(row - 1), column);
       values_.push_back(text);
       return kQuestionTexts.fill_named("meter_used_row", {{"column", column.name},
                                                           {"from_label", label(row - 1)},
@@ -4122,19 +4297,19 @@ class TableReader {
     if (rows < 2) return std::nullopt;
     const double used = cell(rows - 1) - cell(0);
     if (question_.has(question_words().mean)) {
-      const std::string text = german_table_number(used / static_cast<double>(rows - 1), column.decimals);
+      const std::string text = column_number(used / static_cast<double>(rows - 1), column);
       values_.push_back(text);
       return kQuestionTexts.fill_named("meter_mean", {{"column", column.name},
                                                       {"value", with_unit_of(column, text)},
-                                                      {"sum", german_table_number(used, column.decimals)},
+                                                      {"sum", column_number(used, column)},
                                                       {"steps", rows - 1}});
     }
-    const std::string text = german_table_number(used, column.decimals);
+    const std::string text = column_number(used, column);
     values_.push_back(text);
     return kQuestionTexts.fill_named("meter_used", {{"column", column.name},
                                                     {"filter", ""},
-                                                    {"from", german_table_number(cell(0), column.decimals)},
-                                                    {"to", german_table_number(cell(rows - 1), column.decimals)},
+                                                    {"from", column_number(cell(0), column)},
+                                                    {"to", column_number(cell(rows - 1), column)},
                                                     {"value", with_unit_of(column, text)}});
   }
 
@@ -4222,9 +4397,9 @@ class TableReader {
     const std::string change = german_table_number((to - from) / from * 100, 0);
     values_.push_back(change + " %");
     return kQuestionTexts.fill_named("percent_change", {{"from", grid_.rows[rows[0]][0]},
-                                                        {"from_value", german_table_number(from, column.decimals)},
+                                                        {"from_value", column_number(from, column)},
                                                         {"to", grid_.rows[rows[1]][0]},
-                                                        {"to_value", german_table_number(to, column.decimals)},
+                                                        {"to_value", column_number(to, column)},
                                                         {"column", column.name},
                                                         {"value", change}});
   }
@@ -4259,8 +4434,8 @@ class TableReader {
     return kQuestionTexts.fill_named("row_share", {{"column", column.name},
                                                    {"filter", filter_text()},
                                                    {"value", share},
-                                                   {"part", german_table_number(part, column.decimals)},
-                                                   {"whole", german_table_number(whole, column.decimals)}});
+                                                   {"part", column_number(part, column)},
+                                                   {"whole", column_number(whole, column)}});
   }
 
   /// "tore pro spiel": one column divided by another in each row, two headers with "pro", "je" or "durch" between.
@@ -4298,7 +4473,10 @@ class TableReader {
     const Column& column = columns_[value];
     Texts listed;
     for (const Texts* row : kept_rows()) {
-      listed.push_back(fmt::format("{} ({})", (*row)[label_column()], (*row)[value]));
+      const std::string& cell = (*row)[value];
+      listed.push_back(
+          fmt::format("{} ({})", (*row)[label_column()],
+                      column.duration ? column_number(table_cell_number(cell).value_or(0), column) : cell));
       values_.push_back((*row)[label_column()]);
     }
     if (listed.empty()) return kQuestionTexts.fill_named("no_rows_left", {{"filter", filter_text()}});
@@ -4351,15 +4529,14 @@ class TableReader {
     const double second = table_cell_number(grid_.rows[rows[1]][value]).value_or(0);
     // "wie viel weniger hat ben als anna" asks for the gap, whichever way it is named.
     const double difference = std::abs(first - second);
-    const std::string text = german_table_number(difference, column.decimals);
+    const std::string text = column_number(difference, column);
     values_.push_back(text);
-    sentences.push_back(
-        kQuestionTexts.fill_named("row_difference", {{"column", column.name},
-                                                     {"first", grid_.rows[rows[0]][0]},
-                                                     {"first_value", german_table_number(first, column.decimals)},
-                                                     {"second", grid_.rows[rows[1]][0]},
-                                                     {"second_value", german_table_number(second, column.decimals)},
-                                                     {"value", text}}));
+    sentences.push_back(kQuestionTexts.fill_named("row_difference", {{"column", column.name},
+                                                                     {"first", grid_.rows[rows[0]][0]},
+                                                                     {"first_value", column_number(first, column)},
+                                                                     {"second", grid_.rows[rows[1]][0]},
+                                                                     {"second_value", column_number(second, column)},
+                                                                     {"value", text}}));
     return sentences;
   }
 
@@ -4431,7 +4608,7 @@ class TableReader {
           kQuestionTexts.fill_named("mean_per_group", {{"column", column.name},
                                                        {"group", columns_[*group].name},
                                                        {"value", column.unit.empty() ? text : text + " " + column.unit},
-                                                       {"sum", german_table_number(total, column.decimals)},
+                                                       {"sum", column_number(total, column)},
                                                        {"count", groups.size()}})};
     }
     Texts listed;
@@ -4439,7 +4616,7 @@ class TableReader {
     for (const auto& [label, values] : groups) {
       const double result = mean ? sum_of(values) / static_cast<double>(values.size()) : sum_of(values);
       results.push_back(result);
-      const std::string text = german_table_number(result, column.decimals);
+      const std::string text = column_number(result, column);
       if (!extreme) values_.push_back(text);
       listed.push_back(fmt::format("{} {}", label, column.unit.empty() ? text : text + " " + column.unit));
     }
@@ -4451,7 +4628,7 @@ class TableReader {
       const auto at = static_cast<std::size_t>(
           (*extreme == Operation::Max ? std::ranges::max_element(results) : std::ranges::min_element(results)) -
           results.begin());
-      const std::string text = german_table_number(results[at], column.decimals);
+      const std::string text = column_number(results[at], column);
       values_.push_back(groups[at].first);
       values_.push_back(text);
       sentences.push_back(kQuestionTexts.fill_named(*extreme == Operation::Max ? "group_max" : "group_min",
@@ -4466,13 +4643,12 @@ class TableReader {
     const std::vector<double> values = values_in(value, kept_rows());
     if (values.empty()) return kQuestionTexts.fill_named("no_rows_left", {{"filter", filter_text()}});
     const double range = std::ranges::max(values) - std::ranges::min(values);
-    const std::string text = german_table_number(range, column.decimals);
+    const std::string text = column_number(range, column);
     values_.push_back(text);
-    return kQuestionTexts.fill_named("spread",
-                                     {{"column", column.name},
-                                      {"high", german_table_number(std::ranges::max(values), column.decimals)},
-                                      {"low", german_table_number(std::ranges::min(values), column.decimals)},
-                                      {"value", text}});
+    return kQuestionTexts.fill_named("spread", {{"column", column.name},
+                                                {"high", column_number(std::ranges::max(values), column)},
+                                                {"low", column_number(std::ranges::min(values), column)},
+                                                {"value", text}});
   }
 
   /// "wie viel prozent vom soll": the column after "von" or "vom" is the whole.
@@ -4840,6 +5016,14 @@ std::optional<TableQuestionAnswer> answer_table_question(std::string_view messag
     answer.text_de = join(texts, "\n");
     answer.final_answer = join(finals, "; ");
   }
+  // "1:05" may be minutes or hours: the answer says how it read them.
+  if (answer.answered)
+    for (const auto& [index, form] : whole.durations)
+      if (form != DurationForm::HoursMinutesSeconds)
+        answer.text_de +=
+            " " + kQuestionTexts.fill_named(
+                      form == DurationForm::MinutesSeconds ? "durations_read_as_minutes" : "durations_read_as_hours",
+                      {{"column", whole.header[index]}});
   // "urlaubskasse vom 2. bis 9. august": dates beside a table without a column of dates say what time it covers.
   std::vector<TextSpan> dates_of_the_table;
   if (!has_column_of_dates(whole))

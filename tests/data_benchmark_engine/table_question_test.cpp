@@ -421,7 +421,53 @@ constexpr QuestionCase kCountedValues[] = {
     {"name;abteilung;alter\nanna;Vertrieb;34\nben;Technik;29\ncarla;Vertrieb;41\nwieviele leute sind im vertrieb und "
      "wie alt sind die im schnitt",
      "2; 37,5"},
+    // A plural of the question names the letter in the cells: "männer" keeps "m", "frauen" keeps "w".
+    {"name;geschlecht;gewicht\nanna;w;62,5\nben;m;80\ncarl;m;90,5\ndurchschnittsgewicht der männer?", "85,25"},
+    {"name;geschlecht;gewicht\nanna;W;62\nben;M;80\ndora;W;58\nwie schwer sind die frauen im schnitt", "60"},
+    // The name of the column is no sum asked beside its maximum.
+    {"team;bilanz\nA;+5\nB;-3\nC;+8\nwer hat die beste bilanz?", "C; 8"},
+    {"monat;saldo\njan;120\nfeb;-40\nmär;75\nin welchem monat war der saldo am höchsten", "jan; 120"},
+    {"team;bilanz\nA;+5\nB;-3\nC;+8\nwie ist die bilanz insgesamt?", "10"},
+    // A price of nothing, as a number or a word in the cell, asked by a word.
+    {"app;preis\nwetter;0,00\nspiel;2,99\nnotiz;1,49\nwelche apps sind gratis?", "wetter"},
+    {"app;preis\nwetter;0,99\nspiel;2,99\nnotiz;kostenlos\nwelche apps sind kostenlos?", "notiz"},
+    {"app;preis\nwetter;0,99\nspiel;2,99\nnotiz;kostenlos\nwas kosten die apps zusammen?", "3,98"},
 };
+
+// Times that a run took, worked out by hand in seconds: 48:12 = 2892, 45:30 = 2730, 52:03 = 3123.
+constexpr QuestionCase kDurations[] = {
+    {"name;zeit\nanna;48:12\nben;45:30\ncarla;52:03\nsortier nach zeit, schnellste zuerst",
+     "ben (45:30), anna (48:12), carla (52:03)"},
+    {"name;zeit\nanna;48:12\nben;45:30\ncarla;52:03\nwer war am schnellsten?", "ben; 45:30"},
+    {"name;zeit\nanna;48:12\nben;45:30\ncarla;52:03\ndurchschnittszeit bitte", "48:35"},
+    {"name;zeit\nanna;48:12\nben;45:30\ncarla;52:03\nsumme der zeiten", "2:25:45"},
+    {"name;zeit\nanna;48:12\nben;45:30\ncarla;52:03\nwie viel schneller war ben als carla", "6:33"},
+    // A bound beside a duration is in minutes unless it says otherwise.
+    {"name;zeit\nanna;48:12\nben;45:30\ncarla;52:03\nwie viele waren unter 50 minuten", "2"},
+    {"name;zeit\nanna;48:12\nben;45:30\ncarla;52:03\nwer war unter 50 minuten", "anna; ben"},
+    {"name;zeit\nanna;48:12\nben;45:30\ncarla;52:03\nwie viele liefen mehr als 2900 sekunden", "1"},
+    // Three parts are hours, minutes and seconds; "h" behind two parts makes them hours and minutes.
+    {"läufer;laufzeit\nanna;1:45:10\nben;1:52:30\ncarla;2:01:05\nwer war am langsamsten", "carla; 2:01:05"},
+    {"läufer  zeit\nanna  1:45 h\nben  1:52 h\ncarla  2:01 h\nwie lange brauchten alle zusammen?", "5:38 h"},
+    // Minutes above an hour's sixty need no name of the column to be read as a duration.
+    {"runde|ergebnis\n1|61:20\n2|59:40\nmittelwert", "1:00:30"},
+};
+
+TEST(TableQuestion, ComputesWithDurationsInTheFormTheyWereTyped) {
+  for (const auto& [message, final_answer] : kDurations) {
+    const std::optional<TableQuestionAnswer> answer = answer_table_question(message);
+    ASSERT_TRUE(answer) << message;
+    EXPECT_TRUE(answer->answered) << message << "\n" << answer->text_de;
+    EXPECT_EQ(answer->final_answer, final_answer) << message << "\n" << answer->text_de;
+    EXPECT_TRUE(unread_parts(message, answer->reading).empty()) << message;
+    // No count of seconds is shown where the user typed minutes and seconds.
+    EXPECT_THAT(answer->text_de, Not(HasSubstr("2892"))) << message;
+    // Two parts are minutes and seconds or hours and minutes, and the answer says which.
+    if (!std::string_view(message).contains("1:45:10")) {
+      EXPECT_THAT(answer->text_de, HasSubstr("gelesen")) << message;
+    }
+  }
+}
 
 TEST(TableQuestion, CountsTheRowsOfTheValuesThatTheQuestionNames) {
   for (const auto& [message, final_answer] : kCountedValues) {
