@@ -170,6 +170,18 @@ BOOST_DESCRIBE_STRUCT(PriceWords, (),
                        pack_sizes, pack_counts, pack_per, pieces_asked, cents_asked, trip_per, round_trip, tips,
                        tip_totals, change_back, handing_over, asked, shared, standard_vat, vat_words, shape_sizes))
 
+/// "1.800 liter im jahr": the words of an amount used over a period, which no pack is.
+struct PackPeriodWords {
+  std::string comment;
+  Texts periods;
+};
+BOOST_DESCRIBE_STRUCT(PackPeriodWords, (), (comment, periods))
+
+const PackPeriodWords& pack_period_words() {
+  static const PackPeriodWords words = read_asset<PackPeriodWords>("reading/pack_period_words.json");
+  return words;
+}
+
 const PriceWords& price_words() {
   static const PriceWords words = read_asset<PriceWords>("reading/price_words.json");
   return words;
@@ -1621,6 +1633,8 @@ std::optional<PriceQuestion> pack_price_in(std::string_view message) {
   const auto is_word = [](const std::string& word) {
     return word.size() > 2 && std::ranges::all_of(word, [](char c) { return is_ascii_lower(c) || c < 0; });
   };
+  if (std::ranges::any_of(words, [&](const std::string& word) { return is_one_of(word, pack_period_words().periods); }))
+    return std::nullopt;
   for (std::size_t index = 0; index < words.size(); ++index) {
     if (!is_ascii_digit(words[index].front())) continue;
     const auto number = number_at(words, index);

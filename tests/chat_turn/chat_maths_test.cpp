@@ -34,6 +34,10 @@ TEST_F(ChatMaths, GivesNoResultThatLeavesAFactorOrAPeriodOfTheMessageAside) {
       {"5 liter farbe fuer 40 m2, 60 m2 wand dreimal streichen, wie viel liter", "„dreimal“"},
       {"ich laufe jeden tag 8.500 schritte, ein schritt ist etwa 70 cm. wie viele km in einer woche", "„70 cm“"},
       {"ich gehe taeglich 8500 schritte, ein schritt ist 70 cm, wie viele km in einer woche", "„70 cm“"},
+      // An amount used over a year is no pack that one price is for, and the people are no count of packs.
+      {"heizung verbraucht 1.800 liter heizöl im jahr, der liter kostet 1,05 €. wir sind 4 personen. was kostet das "
+       "pro monat",
+       "„4 personen“"},
   };
   for (const auto& [message, unread] : cases) {
     const std::string answer = say(message)["demonstrator_report"]["summary_markdown_de"];
