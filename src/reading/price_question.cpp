@@ -1923,6 +1923,10 @@ std::optional<PriceQuestion> shopping_list(const PriceText& text) {
     // "1 brot 3,20": the price of one needs no word between.
     const bool counts = paired && whole && *whole >= 1 && *whole == std::floor(*whole) &&
                         text.items[index + 1].word - first.word <= 6 && (each || for_all || *whole == 1);
+    // "20 stunden für 13,50 €": hours worked for a wage say what each hour pays, not what all of them cost.
+    if (const auto unit = unit_behind(text.message, first.span);
+        counts && for_all && !each && unit && unit->quantity == "Zeit")
+      return std::nullopt;
     if (counts) {
       const Item& price = text.items[++index];
       if (!is_money(price)) return std::nullopt;

@@ -38,6 +38,8 @@ TEST_F(ChatMaths, GivesNoResultThatLeavesAFactorOrAPeriodOfTheMessageAside) {
       {"heizung verbraucht 1.800 liter heizöl im jahr, der liter kostet 1,05 €. wir sind 4 personen. was kostet das "
        "pro monat",
        "„4 personen“"},
+      // Hours worked "für" a wage: what each hour pays, which no sum of the wages answers.
+      {"im ersten job 20 stunden für 13,50 €, im zweiten 8 stunden für 15 €, wie viel pro woche", "„20 stunden“"},
   };
   for (const auto& [message, unread] : cases) {
     const std::string answer = say(message)["demonstrator_report"]["summary_markdown_de"];
@@ -46,7 +48,9 @@ TEST_F(ChatMaths, GivesNoResultThatLeavesAFactorOrAPeriodOfTheMessageAside) {
     EXPECT_THAT(answer, Not(HasSubstr("🧮"))) << message;
   }
   for (const char* message : {"die fahrt zu oma dauert normal 2 stunden aber heute ist stau, wann bin ich da",
-                              "die fahrt zu oma dauert normalerweise 3 std, heute stau, wann komm ich an"})
+                              "die fahrt zu oma dauert normalerweise 3 std, heute stau, wann komm ich an",
+                              "ich hab 2 jobs, im ersten 20 std/woche für 13,50 €, im zweiten 8 std für 15 €, was ist "
+                              "das pro woche"})
     EXPECT_THAT(std::string(say(message)["reverse_validation"]["validated_text"]), Not(HasSubstr("🧮"))) << message;
 }
 
