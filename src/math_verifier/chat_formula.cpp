@@ -93,6 +93,8 @@ struct ChatFormulaTable {
   Texts other_lengths;
   /// Between a time and "Tag": "4 Stunden am Tag".
   Texts per_words;
+  /// Behind a time, a day each: "5 Stunden täglich".
+  Texts daily_words;
   /// The symbol of a speed and the unit that a speed typed without one is given in.
   std::pair<std::string, std::string> bare_speed;
   /// Letters that name a size right before its amount: "r 5 cm", "h 12 cm".
@@ -129,8 +131,8 @@ BOOST_DESCRIBE_STRUCT(ChatFormulaTable, (),
                       (formulas, shapes, diameter_things, not_shape_words, volume_asking, measures, areas_and_volumes,
                        side_pairs, measure_heads, size_names, quantity_words, law_value_names, unit_quantities,
                        asking_words, asking_verbs_behind, question_symbols, unit_symbols, single_length, other_lengths,
-                       per_words, bare_speed, letter_names, body_cues, constants, everyday_words, everyday_cues,
-                       formula_less_quantities, bare_size_behind, bare_size_before, measure_given_with,
+                       per_words, daily_words, bare_speed, letter_names, body_cues, constants, everyday_words,
+                       everyday_cues, formula_less_quantities, bare_size_behind, bare_size_before, measure_given_with,
                        right_angle_words, right_triangle_sides, articles, other_side_words, filling_words, kinds_of))
 
 /// With its words folded as `folded_for_units` folds a message.
@@ -1143,15 +1145,16 @@ class FormulaReading {
     return join(values, ", ");
   }
 
-  /// "4 stunden am tag, 30 tage": the time of a day times the days, as one time.
+  /// "4 stunden am tag, 30 tage", "5 stunden täglich, 365 tage": the time of a day times the days, as one time.
   void take_daily_time() {
     const AmountWords words = amount_words_of(message_);
     const std::vector<Amount> amounts = amounts_in(words);
     const auto is_time = [](const Amount& amount) { return amount.unit->quantity == "Zeit"; };
     const auto daily = std::ranges::find_if(amounts, [&](const Amount& amount) {
-      return is_time(amount) && amount.end + 1 < words.size() &&
-             is_one_of(words[amount.end], chat_formula_table().per_words) &&
-             chat_unit_for_symbol("d") == unit_at(words, amount.end + 1).unit;
+      return is_time(amount) && amount.end < words.size() &&
+             (is_one_of(words[amount.end], chat_formula_table().daily_words) ||
+              (amount.end + 1 < words.size() && is_one_of(words[amount.end], chat_formula_table().per_words) &&
+               chat_unit_for_symbol("d") == unit_at(words, amount.end + 1).unit));
     });
     if (daily == amounts.end()) return;
     for (const Amount& span : amounts) {

@@ -169,6 +169,8 @@ class AdmissionText {
   /// "ab 6 jahren", "unter 6", "bis 17", "von 14-17", "zwischen 6 und 12" behind a kind's word; the token behind.
   std::size_t read_bounds(std::size_t at, Kind& kind) {
     const AdmissionWords& lexicon = admission_words();
+    // "ein kind (10)": a bracket without a bound holds an age, which is no price of the kind.
+    const std::size_t start = at;
     if (at < tokens_.size() && tokens_[at].folded == "(") ++at;
     const auto range = [&](const Texts& joins) {
       if (!is_number(at + 1) || !is(at + 2, joins) || !is_number(at + 3)) return false;
@@ -196,7 +198,7 @@ class AdmissionText {
       at += 2;
       bounded = true;
     }
-    if (!bounded) return at;
+    if (!bounded) return start;
     kind.bounded = true;
     while (is(at, lexicon.years) || (at < tokens_.size() && tokens_[at].folded == ")")) ++at;
     return at;
@@ -205,6 +207,10 @@ class AdmissionText {
   /// A price right behind `at`, over words that join it: "18", "zahlen 20", "3,50 €". Its token, or none.
   std::optional<std::size_t> price_behind(std::size_t at) const {
     for (std::size_t skipped = 0; skipped <= 2 && at < tokens_.size(); ++skipped, ++at) {
+      // "normal 2 stunden": an amount of time or of any other kind than money is no price.
+      if (const auto unit = is_number(at) ? unit_behind(message_, tokens_[at].span) : std::nullopt;
+          unit && unit->quantity != "Geldbetrag")
+        return std::nullopt;
       if (is_number(at)) return tokens_[at].number->spelled ? std::nullopt : std::optional<std::size_t>(at);
       if (!is(at, admission_words().skip)) return std::nullopt;
     }
@@ -275,7 +281,11 @@ class AdmissionText {
       // to others.
       if (!priced && bounded_here) declined_ = true;
       if (!priced) continue;
-      if (had_price && priced) return;  // Two prices for one kind: not a story this reader knows.
+      // Two prices for one kind: not a story this reader knows, and the second was taken for nothing.
+      if (had_price && priced) {
+        declined_ = true;
+        return;
+      }
       priced_words_.push_back(at);
       reading_.use(tokens_[at].span);
       kinds_[name] = kind;

@@ -734,6 +734,9 @@ std::optional<Problem> problem_of(std::string_view message) {
         at > 0 && !text.taken[at - 1] && text.has(at - 1, lexicon.per) && !text.has(at - 1, lexicon.per_hundred_only);
     const bool after_article = at > 0 && !text.taken[at - 1] && text.has(at - 1, lexicon.articles);
     if (text.has(at, lexicon.period_adverbs) || (after_per && period_named(text.words[at]))) {
+      // "ich laufe jeden tag 8.500 schritte": a period before a number says what that number is per, which no value
+      // took; it is not asked.
+      if (text.is_number(at + 1)) return std::nullopt;
       const auto period = period_named(text.words[at]);
       ask_per(asked, period->seconds, kTime, period->name);
       continue;

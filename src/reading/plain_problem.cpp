@@ -701,6 +701,18 @@ std::optional<PriceQuestion> price_times_count(const PlainText& text, const std:
   for (const Role& role : all)
     if (!role.is_article) roles.push_back(role);
   if (roles.size() != 2 || all.size() > 3) return std::nullopt;
+  // "jeden tag 8.500 schritte ..., wie viele km in einer woche": a count told per one period, asked of another, is
+  // more than one count of things.
+  for (const Role& role : roles)
+    for (std::size_t at = 0; !role.per.empty() && at < text.tokens().size(); ++at)
+      if (const std::string period = text.period_at(at); !period.empty() && period != role.per) return std::nullopt;
+  // "täglich 8.500 schritte ..., wie viele km im jahr": a period asked that no number counts is no price times a count.
+  const TextSpan asking = asking_clause(text.message());
+  for (std::size_t at = 0; asking.begin != asking.end && at < text.tokens().size(); ++at)
+    if (const std::string period = text.period_at(at);
+        !period.empty() && text.tokens()[at].span.begin >= asking.begin &&
+        std::ranges::none_of(roles, [&](const Role& role) { return role.periods == period; }))
+      return std::nullopt;
   // The value of one thing is an amount ("3,20 €", "2 kg"), or a bare number right behind a word of its value
   // ("kostet 1,80"); the count is a bare number of things, or of spans of time ("5 stunden").
   const auto is_count = [](const Role& role) { return !role.noun.empty() && !role.is_times && !role.is_percent; };

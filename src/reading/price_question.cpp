@@ -170,6 +170,18 @@ BOOST_DESCRIBE_STRUCT(PriceWords, (),
                        pack_sizes, pack_counts, pack_per, pieces_asked, cents_asked, trip_per, round_trip, tips,
                        tip_totals, change_back, handing_over, asked, shared, standard_vat, vat_words, shape_sizes))
 
+/// "1.800 liter im jahr": the words of an amount used over a period, which no pack is.
+struct PackPeriodWords {
+  std::string comment;
+  Texts periods;
+};
+BOOST_DESCRIBE_STRUCT(PackPeriodWords, (), (comment, periods))
+
+const PackPeriodWords& pack_period_words() {
+  static const PackPeriodWords words = read_asset<PackPeriodWords>("reading/pack_period_words.json");
+  return words;
+}
+
 const PriceWords& price_words() {
   static const PriceWords words = read_asset<PriceWords>("reading/price_words.json");
   return words;
@@ -1621,6 +1633,8 @@ std::optional<PriceQuestion> pack_price_in(std::string_view message) {
   const auto is_word = [](const std::string& word) {
     return word.size() > 2 && std::ranges::all_of(word, [](char c) { return is_ascii_lower(c) || c < 0; });
   };
+  if (std::ranges::any_of(words, [&](const std::string& word) { return is_one_of(word, pack_period_words().periods); }))
+    return std::nullopt;
   for (std::size_t index = 0; index < words.size(); ++index) {
     if (!is_ascii_digit(words[index].front())) continue;
     const auto number = number_at(words, index);
@@ -1909,6 +1923,10 @@ std::optional<PriceQuestion> shopping_list(const PriceText& text) {
     // "1 brot 3,20": the price of one needs no word between.
     const bool counts = paired && whole && *whole >= 1 && *whole == std::floor(*whole) &&
                         text.items[index + 1].word - first.word <= 6 && (each || for_all || *whole == 1);
+    // "20 stunden für 13,50 €": hours worked for a wage say what each hour pays, not what all of them cost.
+    if (const auto unit = unit_behind(text.message, first.span);
+        counts && for_all && !each && unit && unit->quantity == "Zeit")
+      return std::nullopt;
     if (counts) {
       const Item& price = text.items[++index];
       if (!is_money(price)) return std::nullopt;

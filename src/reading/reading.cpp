@@ -144,7 +144,11 @@ void collect_words(const Json& value, LexiconWords& words) {
     // A phrase names only itself: "hin und zurück" is no "zurück" of change given back.
     const std::string folded = folded_for_reading(value.get<std::string>());
     words.phrases.insert(folded);
-    if (folded.size() >= 4 && !folded.contains(' ')) words.stems.push_back(folded);
+    // "zwei" of an amount begins "zweimal" and "dreifach", which say how often it is taken: a number is no stem.
+    const std::vector<NumberPart> number = numbers_in(folded);
+    const bool is_number =
+        number.size() == 1 && number.front().span.begin == 0 && number.front().span.end == folded.size();
+    if (folded.size() >= 4 && !folded.contains(' ') && !is_number) words.stems.push_back(folded);
     if (folded.contains(' ')) words.long_phrases.push_back(phrase_words(folded));
   } else if (value.is_array()) {
     for (const Json& item : value) collect_words(item, words);

@@ -26,6 +26,50 @@ TEST_F(ChatMaths, GivesNoResultThatLeavesANumberOfTheMessageAside) {
   }
 }
 
+// A word that says how often ("zweimal"), a period asked of a daily amount, or a time where a price would stand: a
+// reader that leaves it aside answers another question, so none gives a result.
+TEST_F(ChatMaths, GivesNoResultThatLeavesAFactorOrAPeriodOfTheMessageAside) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"ein liter farbe reicht für 8 m². das wohnzimmer hat 42 m² wandfläche und ich streiche zweimal", "„zweimal“"},
+      {"5 liter farbe fuer 40 m2, 60 m2 wand dreimal streichen, wie viel liter", "„dreimal“"},
+      {"ich laufe jeden tag 8.500 schritte, ein schritt ist etwa 70 cm. wie viele km in einer woche", "„70 cm“"},
+      {"ich gehe taeglich 8500 schritte, ein schritt ist 70 cm, wie viele km in einer woche", "„70 cm“"},
+      // An amount used over a year is no pack that one price is for, and the people are no count of packs.
+      {"heizung verbraucht 1.800 liter heizöl im jahr, der liter kostet 1,05 €. wir sind 4 personen. was kostet das "
+       "pro monat",
+       "„4 personen“"},
+      // Hours worked "für" a wage: what each hour pays, which no sum of the wages answers.
+      {"im ersten job 20 stunden für 13,50 €, im zweiten 8 stunden für 15 €, wie viel pro woche", "„20 stunden“"},
+  };
+  for (const auto& [message, unread] : cases) {
+    const std::string answer = say(message)["demonstrator_report"]["summary_markdown_de"];
+    EXPECT_THAT(answer, HasSubstr(unread)) << message;
+    EXPECT_THAT(answer, HasSubstr("nenne ich kein Ergebnis")) << message;
+    EXPECT_THAT(answer, Not(HasSubstr("🧮"))) << message;
+  }
+  for (const char* message : {"die fahrt zu oma dauert normal 2 stunden aber heute ist stau, wann bin ich da",
+                              "die fahrt zu oma dauert normalerweise 3 std, heute stau, wann komm ich an",
+                              "ich hab 2 jobs, im ersten 20 std/woche für 13,50 €, im zweiten 8 std für 15 €, was ist "
+                              "das pro woche"})
+    EXPECT_THAT(std::string(say(message)["reverse_validation"]["validated_text"]), Not(HasSubstr("🧮"))) << message;
+}
+
+// By hand: 60 W · 5 h · 365 = 109,5 kWh; (2 · 52 + 31) · 3 = 405 €, the child's age in brackets being no price.
+TEST_F(ChatMaths, ComputesWithEveryFactorOfTheMessage) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"60 watt lampe 5 stunden täglich ein jahr lang (365 tage) wie viel kwh", "109,5 kWh"},
+      {"60 watt lampe 5 stunden taeglich, 365 tage, wie viel kwh", "109,5 kWh"},
+      {"skipass 52 € pro tag für erwachsene, wir sind 2 erwachsene und ein kind (10), das kind zahlt 31 € am tag, 3 "
+       "tage, gesamt?",
+       "405 €"},
+      {"skipass 52 € pro tag für erwachsene, kinder 31 € am tag, wir sind 2 erwachsene und ein kind (10), 3 tage, "
+       "gesamt?",
+       "405 €"},
+  };
+  for (const auto& [message, value] : cases)
+    EXPECT_THAT(std::string(say(message)["reverse_validation"]["validated_text"]), HasSubstr(value)) << message;
+}
+
 // By hand: 35 + 48 = 83; 0,89 · 6 = 5,34; 1,2 · 1,5 = 1,8; 649 · 0,9 = 584,10; 23 · 5 = 115.
 TEST_F(ChatMaths, ComputesWithoutTheNumbersThatOnlyTellTheStoryAndSaysWhichTheyWere) {
   const std::tuple<const char*, const char*, const char*> cases[] = {
