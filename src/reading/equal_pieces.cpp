@@ -1,5 +1,6 @@
 #include "reading/equal_pieces.h"
 
+#include <cmath>
 #include <algorithm>
 
 #include "reading/amounts.h"
@@ -75,7 +76,9 @@ std::optional<EqualPieces> equal_pieces_in(std::string_view typed) {
   if (numbers.size() < 3 || numbers.size() > 4) return std::nullopt;
   // "3 fenster": a whole count with a thing behind it, not a unit.
   const NumberPart& count = numbers.front();
-  if (count.value < 2 || count.value != static_cast<double>(static_cast<long>(count.value)) ||
+  // A count of pieces is small and whole; a number too large for one is none ("99999999999999999999 * x").
+  constexpr double kMostPieces = 1e6;
+  if (count.value < 2 || count.value > kMostPieces || count.value != std::floor(count.value) ||
       unit_behind(message, count.span))
     return std::nullopt;
   const std::size_t after_count = first_word_from(words, count.span.end);
