@@ -1,7 +1,7 @@
 #include "reading/equal_pieces.h"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 
 #include "reading/amounts.h"
 #include "reading/words.h"
