@@ -283,7 +283,9 @@ std::optional<Amount> merged(const Amount& larger, const Amount& smaller) {
   if (small_scale.to_double() >= big_scale.to_double() || smaller.value.numerator() < 0) return std::nullopt;
   const auto part = smaller.value * small_scale;
   const auto in_larger = part ? *part / big_scale : std::nullopt;
-  const auto value = in_larger ? larger.value + *in_larger : std::nullopt;
+  // "minus 1 m 85 cm" takes off both parts: the sign of the larger is the sign of the whole.
+  const bool below_zero = larger.value.numerator() < 0;
+  const auto value = in_larger ? (below_zero ? larger.value - *in_larger : larger.value + *in_larger) : std::nullopt;
   if (!value) return std::nullopt;
   const auto plain = [](const Amount& amount) {
     return amount.typed.empty()
