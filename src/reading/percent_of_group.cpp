@@ -23,11 +23,15 @@ struct GroupPercentWords {
   std::string comment_opposites;
   Texts not_nouns;
   std::string comment_not_nouns;
+  /// "im homeoffice", "im büro": the place where a part of the group is.
+  Texts places;
+  std::string comment_places;
   Texts refers_back;
 };
 BOOST_DESCRIBE_STRUCT(GroupPercentWords, (),
                       (comment, percent_signs, count_asked, bounds, bound_comparisons, negations, stay_apart,
-                       shares_apart, opposites, comment_opposites, not_nouns, comment_not_nouns, refers_back))
+                       shares_apart, opposites, comment_opposites, not_nouns, comment_not_nouns, places, comment_places,
+                       refers_back))
 
 const GroupPercentWords& group_percent_words() {
   static const GroupPercentWords words = read_asset<GroupPercentWords>("reading/group_percent_words.json");
@@ -118,11 +122,31 @@ std::optional<PriceQuestion> percent_of_group_in(std::string_view message) {
         if (text.near(part, part + 2, {named}) && text.near(question + 1, question + 3, {asked})) return true;
     return false;
   };
+  // "3/8 davon sind im homeoffice, wie viele sind im büro": the opposite place after the same word is the rest of the
+  // group, the same place the part; "wie viele sind vor ort" names another place in another way, which may be either.
+  const auto place_in = [&](std::size_t first, std::size_t last) -> std::optional<std::pair<std::string, std::string>> {
+    for (std::size_t at = first; at + 1 < last && at + 1 < text.words.size(); ++at)
+      if (!text.words[at].number && is_one_of(text.words[at].folded, lexicon.places) && !text.words[at + 1].number &&
+          std::ranges::all_of(to_chars(text.words[at + 1].folded), is_alphabetic))
+        return std::pair{text.words[at].folded, text.words[at + 1].folded};
+    return std::nullopt;
+  };
+  const auto part_place = place_in(rates.back().last + 1, question);
+  const auto asked_place = place_in(question + 1, text.words.size());
+  const bool other_place = part_place && asked_place && part_place->second != asked_place->second;
+  // "40 % davon sind im chor, wie viele im sportverein": two places need not part the group; only a pair of
+  // opposites ("homeoffice", "büro") does.
+  const bool places_part_group =
+      other_place && std::ranges::any_of(lexicon.opposites, [&](const auto& pair) {
+        return (part_place->second.starts_with(pair.first) && asked_place->second.starts_with(pair.second)) ||
+               (part_place->second.starts_with(pair.second) && asked_place->second.starts_with(pair.first));
+      });
+  if (other_place && (part_place->first != asked_place->first || !places_part_group)) return std::nullopt;
   // "wie viele kinder ohne haustier": the rest of the last part; "15 % sind faul, wie viele sind gut" too.
   const bool denied = text.near(question, text.words.size(), lexicon.negations);
   const std::optional<bool> others = asks_the_others(message, text.words[question].span.begin);
-  if (!others && !denied && !opposite_asked()) return std::nullopt;
-  const bool rest_asked = denied || opposite_asked() || *others;
+  if (!others && !denied && !opposite_asked() && !other_place) return std::nullopt;
+  const bool rest_asked = denied || opposite_asked() || other_place || *others;
   for (std::size_t index = 0; index < rates.size(); ++index)
     sum +=
         index + 1 == rates.size() && rest_asked ? " * (1 - " + rates[index].factor + ")" : " * " + rates[index].factor;

@@ -51,6 +51,8 @@ struct PlainProblemWords {
   Texts equals;
   Texts spends;
   Texts rises;
+  /// "15 % mehr", "5 % teurer": a rate named as the change of an amount, which is no share of a whole.
+  Texts rate_changes;
   Texts falls;
   Texts not_in_gaps;
   Texts group_ends;
@@ -73,9 +75,9 @@ struct PlainProblemWords {
 BOOST_DESCRIBE_STRUCT(PlainProblemWords, (),
                       (comment, asking, percent_signs, of_whole, times, times_words, each, per, spans, periods, sums,
                        differences, sides, areas, not_in_shares, not_in_sums, not_in_rates, verbs, earlier, prices,
-                       equals, spends, rises, falls, not_in_gaps, group_ends, fillers, not_roles, each_right_before,
-                       value_verbs, rests, consumed, states, shares_out, heads, people, fills, capacities, lasts,
-                       totals, money_gaps))
+                       equals, spends, rises, rate_changes, falls, not_in_gaps, group_ends, fillers, not_roles,
+                       each_right_before, value_verbs, rests, consumed, states, shares_out, heads, people, fills,
+                       capacities, lasts, totals, money_gaps))
 
 const PlainProblemWords& plain_problem_words() {
   static const auto words = read_asset<PlainProblemWords>("reading/plain_problem_words.json");
@@ -647,7 +649,8 @@ std::optional<PriceQuestion> rest_of_whole(const PlainText& text, const std::vec
   if (roles[0].is_percent != roles[1].is_percent) {
     const Role& rate = roles[0].is_percent ? roles[0] : roles[1];
     const Role& whole = roles[0].is_percent ? roles[1] : roles[0];
-    if (rate.value.to_double() > 100 || whole.is_percent) return std::nullopt;
+    if (rate.value.to_double() > 100 || whole.is_percent || text.is(rate.behind, lexicon.rate_changes))
+      return std::nullopt;
     PriceQuestion asked =
         question(decimal(whole.value) + " * (1 - " + decimal(rate.value) + " %)", roles, text.message(), &whole);
     use_role_words(asked.reading, text.message(), {"rest"});

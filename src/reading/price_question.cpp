@@ -633,6 +633,10 @@ std::optional<PriceQuestion> remainder(const PriceText& text) {
                                                                   lexicon.still_there))) &&
                                !text.near(behind, behind + 3, lexicon.gone);
     if (share_remains) return question(fmt::format("{} * {}", money[0]->value, share), {money[0], part});
+    // "letztes jahr 2.340 € in der kasse, dieses jahr 15 % mehr, wie viel ist drin": a share named as a rise comes on
+    // top of the amount; "mehrwertsteuer" is no rise of what remains.
+    const bool rises = text.near(behind, behind + 1, lexicon.increases) && !text.near(behind, behind + 1, lexicon.vat);
+    if (rises) return question(fmt::format("{} * (1 + {})", money[0]->value, share), {money[0], part});
     return question(fmt::format("{} * (1 - {})", money[0]->value, share), {money[0], part});
   }
   // "gehalt 3.250 euro, miete 1.180, was bleibt": what the amounts after the first take from it.

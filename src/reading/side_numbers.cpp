@@ -37,8 +37,12 @@ struct SideNumberYears {
   Texts auxiliaries;
   Texts participle_prefixes;
   Texts subjects;
+  /// "wir haben 2018 das haus gekauft": a verb made with "haben" whose object follows the year with an article.
+  Texts having_auxiliaries;
+  Texts articles;
 };
-BOOST_DESCRIBE_STRUCT(SideNumberYears, (), (leads, follows, auxiliaries, participle_prefixes, subjects))
+BOOST_DESCRIBE_STRUCT(SideNumberYears, (),
+                      (leads, follows, auxiliaries, participle_prefixes, subjects, having_auxiliaries, articles))
 
 /// Words that tell a price: "à 2,35", "kostet"; and "pro qm", "der liter": a word for "per" before a unit.
 struct SideNumberPrices {
@@ -458,6 +462,14 @@ std::optional<Found> year_at(const Story& story, std::size_t index) {
   if (index > 1 && !round && story.is_one(index - 1, words.years.auxiliaries) &&
       (story.is_one(index - 2, words.years.subjects) || is_person(story, index - 2))) {
     for (std::size_t at = index + 1; at < story.size() && at <= index + 4 && !ends_clause(story, at); ++at)
+      if (is_participle(story.word(at))) return Found{story.with_leads(index), index, index, "year"};
+  }
+  // "wir haben 2018 das haus gekauft", "ich hab 2015 meinen kredit aufgenommen": the thing had stands apart behind the
+  // number with its own article, so the number counts nothing and tells when; "wir haben 2000 gespart" is an amount.
+  if (index > 1 && story.is_one(index - 1, words.years.having_auxiliaries) &&
+      (story.is_one(index - 2, words.years.subjects) || is_person(story, index - 2)) &&
+      (story.is_one(index + 1, words.years.articles) || story.is_one(index + 1, words.possessives))) {
+    for (std::size_t at = index + 2; at < story.size() && at <= index + 5 && !ends_clause(story, at); ++at)
       if (is_participle(story.word(at))) return Found{story.with_leads(index), index, index, "year"};
   }
   // "2023 habe ich 3 kurse gebucht", "2019 zogen wir um": a year ahead of its clause's verb and subject.

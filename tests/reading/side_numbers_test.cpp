@@ -67,6 +67,9 @@ TEST(SideNumbers, FindsWhatTheStoryMarksAsAgeDayYearNameTimeOrSize) {
       {"er ist 2021 in rente gegangen und bekommt 1.340 € im monat", "year:2021"},
       {"2019 zogen wir um, seitdem 950 € miete im monat", "year:2019"},
       {"wir haben 2015 geheiratet und sparen 200 € im monat", "year:2015"},
+      // A year between a verb made with "haben" and the thing had, which its own article begins.
+      {"wir haben 2018 das haus gekauft und zahlen 3,2 % zinsen", "year:2018"},
+      {"ich hab 2015 meinen kredit aufgenommen, 4 % zinsen", "year:2015"},
       // The age of a thing, told before it.
       {"unser 3 jahre alter kühlschrank braucht 150 kwh im jahr, was kostet das bei 0,32 €", "age:3"},
       {"mein 12 jahre altes auto braucht 7 l auf 100 km", "age:12"},
