@@ -5,6 +5,7 @@
 
 #include "reading/amounts.h"
 #include "reading/consumption.h"
+#include "reading/unit_powers.h"
 #include "reading/words.h"
 #include "reading/working_hours.h"
 #include "support/assets.h"
@@ -63,13 +64,7 @@ const PeriodLexicon& period_lexicon() {
 }
 
 /// The exponents of what an amount is counted in: money, energy and the periods, a year taken as twelve months.
-using Dimension = std::map<std::string, int>;
-
-Dimension times(Dimension a, const Dimension& b, int sign) {
-  for (const auto& [name, exponent] : b)
-    if ((a[name] += sign * exponent) == 0) a.erase(name);
-  return a;
-}
+using Dimension = UnitPowers;
 
 struct Quantity {
   /// In the verifier's notation, in months where it is counted in years: "4 * 12" for 4 years.

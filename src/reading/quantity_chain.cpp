@@ -5,6 +5,7 @@
 
 #include "reading/amounts.h"
 #include "reading/german_notation.h"
+#include "reading/unit_powers.h"
 #include "reading/units.h"
 #include "reading/words.h"
 #include "support/assets.h"
@@ -62,14 +63,7 @@ const QuantityChainWords& chain_words() {
   return words;
 }
 
-/// A product of base units, each to its power: "€" 1, "person" -1 for a price per person.
-using Dimension = std::map<std::string, int>;
-
-Dimension times(Dimension a, const Dimension& b, int power = 1) {
-  for (const auto& [base, exponent] : b)
-    if ((a[base] += power * exponent) == 0) a.erase(base);
-  return a;
-}
+using Dimension = UnitPowers;
 
 Fraction one() { return *Fraction::of(1, 1); }
 

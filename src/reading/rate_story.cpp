@@ -7,6 +7,7 @@
 
 #include "reading/amounts.h"
 #include "reading/german_notation.h"
+#include "reading/unit_powers.h"
 #include "reading/units.h"
 #include "reading/words.h"
 #include "support/assets.h"
@@ -61,13 +62,7 @@ const RateStoryWords& rate_story_words() {
 }
 
 /// A product of units, each to its power: "€" 1, "nacht" -1, "person" -1 for a price per person and night.
-using Monomial = std::map<std::string, int>;
-
-Monomial times(Monomial a, const Monomial& b, int power = 1) {
-  for (const auto& [base, exponent] : b)
-    if ((a[base] += power * exponent) == 0) a.erase(base);
-  return a;
-}
+using Monomial = UnitPowers;
 
 Fraction one() { return *Fraction::of(1, 1); }
 
